@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Declarations.h"
+
+/**
+ * Makes sure that every type the headers name is known, here or in the headers they use, and can be reflected where it
+ * stands. Throws FHeaderError.
+ */
+void CheckTypes(const std::vector<FHeader>& Headers, const std::vector<FHeader>& UsedHeaders);
