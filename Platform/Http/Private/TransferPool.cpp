@@ -1,0 +1,271 @@
+#include "TransferPool.h"
+
+#include <algorithm>
+
+using namespace std::string_view_literals;
+
+namespace
+{
+/** Enough that a few stalled requests hold up no others; few enough that a burst shares its TLS handshakes. */
+constexpr size_t MaxInFlight = 64;
+
+constexpr size_t MaxBodyBytes = 8 * 1024 * 1024;
+
+/** libcurl keeps every header line, and not all its versions limit them. */
+constexpr size_t MaxHeadBytes = 256 * 1024;
+
+bool IsOneLine(std::string_view Text)
+{
+	return std::ranges::none_of(Text, [](char Byte) { return Byte == '\r' || Byte == '\n' || Byte == '\0'; });
+}
+
+/** Whether Text can stand as a verb or a header's name without changing how its line is read. */
+bool IsWord(std::string_view Text)
+{
+	return !Text.empty() &&
+		std::ranges::all_of(Text, [](char Byte) { return Byte > ' ' && Byte <= '~' && Byte != ':' && Byte != ';'; });
+}
+
+CURLcode Validate(const FHttpMessage& Message)
+{
+	const auto IsSound = [](const FHttpHeader& Header) { return IsWord(Header.Name) && IsOneLine(Header.Value); };
+	if (!IsWord(Message.Verb) || !std::ranges::all_of(Message.Headers, IsSound))
+	{
+		return CURLE_BAD_FUNCTION_ARGUMENT;
+	}
+	if (!IsOneLine(Message.Url))
+	{
+		return CURLE_URL_MALFORMAT;
+	}
+	return Message.Body.size() > MaxBodyBytes ? CURLE_FILESIZE_EXCEEDED : CURLE_OK;
+}
+}
+
+/** A libcurl handle, and the transfer it carries at present. */
+class FTransferPool::FChannel
+{
+public:
+	explicit FChannel(const std::string& CaFile)
+	{
+		// A library that lacks one of these must not run with its own default instead.
+		const bool bConfigured = Easy && Set(CURLOPT_PROTOCOLS_STR, "https") && Set(CURLOPT_SSL_VERIFYPEER, 1L) &&
+			Set(CURLOPT_SSL_VERIFYHOST, 2L) && (CaFile.empty() || Set(CURLOPT_CAINFO, CaFile.c_str()));
+		checkf(bConfigured, "libcurl cannot be set up for verified HTTPS");
+
+		// With a CA directory, libcurl parses the whole bundle again for every connection.
+		Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+		Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+		// Empty, rather than unset, overrides the environment.
+		Set(CURLOPT_PROXY, "");
+		Set(CURLOPT_PATH_AS_IS, 1L);
+		// Credentials in a URL would turn into a header that nobody set.
+		Set(CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);
+		// Abandoning a transfer must not wait for its name look-up.
+		Set(CURLOPT_QUICK_EXIT, 1L);
+		Set(CURLOPT_NOSIGNAL, 1L);
+		Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
+		Set(CURLOPT_HEADERDATA, this);
+		Set(CURLOPT_WRITEFUNCTION, &OnBodyBytes);
+		Set(CURLOPT_WRITEDATA, this);
+	}
+
+	CURL* GetHandle() const { return Easy.get(); }
+	FHttpClock::time_point GetStartTime() const { return Transfer->StartTime; }
+
+	/** Keeps the transfer until Unload, even if it cannot be sent. */
+	bool Load(FTransferPtr InTransfer)
+	{
+		Transfer = std::move(InTransfer);
+		HeadBytes = 0;
+		bHeadComplete = false;
+		const FHttpMessage& Message = Transfer->Message;
+		return Set(CURLOPT_URL, Message.Url.c_str()) && SetVerbAndBody(Message) && SetHeaders(Message.Headers);
+	}
+
+	FTransferPtr Unload() { return std::move(Transfer); }
+
+	/** Corrects libcurl's verdict, which is success for an answer that ends inside its headers. */
+	CURLcode Judge(CURLcode Result) const
+	{
+		if (Result == CURLE_OK && !bHeadComplete)
+		{
+			return CURLE_PARTIAL_FILE;
+		}
+		return Result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : Result;
+	}
+
+private:
+	bool Set(CURLoption Option, auto Value) { return curl_easy_setopt(Easy.get(), Option, Value) == CURLE_OK; }
+
+	bool SetVerbAndBody(const FHttpMessage& Message)
+	{
+		// HTTPGET undoes whatever method the previous transfer left behind.
+		if (!Set(CURLOPT_HTTPGET, 1L) || !Set(CURLOPT_CUSTOMREQUEST, Message.Verb.c_str()))
+		{
+			return false;
+		}
+		if (Message.Verb == "HEAD")
+		{
+			return Set(CURLOPT_NOBODY, 1L);
+		}
+		if (Message.Verb == "GET" && Message.Body.empty())
+		{
+			return true;
+		}
+		return Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Message.Body.size())) &&
+			Set(CURLOPT_POSTFIELDS, Message.Body.data());
+	}
+
+	bool SetHeaders(const std::vector<FHttpHeader>& Headers)
+	{
+		// To libcurl, "Name;" is an empty header, and "Name:" forbids it to add that header itself.
+		HeaderLines.reset();
+		std::string Line;
+		for (const auto& [Name, Value] : Headers)
+		{
+			const bool bBlank = Value.find_first_not_of(" \t\v\f") == std::string::npos;
+			Line.assign(Name).append(bBlank ? ";" : ": ").append(bBlank ? ""sv : Value);
+			if (!AddHeaderLine(Line.c_str()))
+			{
+				return false;
+			}
+		}
+		return AddHeaderLine("Accept:") && AddHeaderLine("Content-Type:") && AddHeaderLine("Expect:") &&
+			Set(CURLOPT_HTTPHEADER, HeaderLines.get());
+	}
+
+	bool AddHeaderLine(const char* Line)
+	{
+		curl_slist* const First = curl_slist_append(HeaderLines.get(), Line);
+		if (!HeaderLines)
+		{
+			HeaderLines.reset(First);
+		}
+		return First != nullptr;
+	}
+
+	static size_t OnHeaderLine(char* Bytes, size_t, size_t Length, void* Context)
+	{
+		FChannel& Channel = *static_cast<FChannel*>(Context);
+		long Status = 0;
+		curl_easy_getinfo(Channel.GetHandle(), CURLINFO_RESPONSE_CODE, &Status);
+		Channel.Transfer->Status = static_cast<int32>(Status);
+
+		// The blank line of an interim answer ends nothing: the real head is still to come.
+		const std::string_view Line(Bytes, Length);
+		if (Status >= 200 && (Line == "\r\n" || Line == "\n"))
+		{
+			Channel.bHeadComplete = true;
+		}
+		Channel.HeadBytes += Length;
+		return Channel.HeadBytes > MaxHeadBytes ? CURL_WRITEFUNC_ERROR : Length;
+	}
+
+	static size_t OnBodyBytes(char* Bytes, size_t, size_t Length, void* Context)
+	{
+		std::string& Answer = static_cast<FChannel*>(Context)->Transfer->Answer;
+		if (Answer.size() + Length > MaxBodyBytes)
+		{
+			return CURL_WRITEFUNC_ERROR;
+		}
+		Answer.append(Bytes, Length);
+		return Length;
+	}
+
+	FTransferPtr Transfer;
+	size_t HeadBytes = 0;
+	bool bHeadComplete = false;
+	THandle<curl_slist, curl_slist_free_all> HeaderLines;
+	THandle<CURL, curl_easy_cleanup> Easy{curl_easy_init()};
+};
+
+FTransferPool::FLibrary::FLibrary()
+{
+	checkf(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK, "libcurl cannot start");
+}
+
+FTransferPool::FLibrary::~FLibrary()
+{
+	curl_global_cleanup();
+}
+
+FTransferPool::FTransferPool(std::string InCaFile, FTransferQueue& InFinished)
+	: CaFile(std::move(InCaFile)), Finished(InFinished), Multi(curl_multi_init())
+{
+	checkf(Multi, "libcurl cannot start");
+
+	// By default the cache shrinks with the number of running transfers, so each burst would connect anew.
+	curl_multi_setopt(Multi.get(), CURLMOPT_MAXCONNECTS, static_cast<long>(MaxInFlight));
+}
+
+FTransferPool::~FTransferPool()
+{
+	for (const FChannel& Channel : Busy)
+	{
+		curl_multi_remove_handle(Multi.get(), Channel.GetHandle());
+	}
+}
+
+bool FTransferPool::HasRoom() const
+{
+	return Busy.size() < MaxInFlight;
+}
+
+void FTransferPool::Start(FTransferPtr Transfer, FHttpClock::time_point ExpiredUpTo)
+{
+	const CURLcode Fault = Transfer->StartTime <= ExpiredUpTo ? CURLE_OPERATION_TIMEDOUT : Validate(Transfer->Message);
+	if (Fault != CURLE_OK)
+	{
+		Finish(std::move(Transfer), Fault);
+		return;
+	}
+
+	if (Idle.empty())
+	{
+		Idle.emplace_back(CaFile);
+	}
+	const auto Channel = Idle.begin();
+	Busy.splice(Busy.end(), Idle, Channel);
+	if (!Channel->Load(std::move(Transfer)) || curl_multi_add_handle(Multi.get(), Channel->GetHandle()) != CURLM_OK)
+	{
+		Release(Channel, CURLE_FAILED_INIT);
+	}
+}
+
+void FTransferPool::Advance(FHttpClock::time_point ExpiredUpTo)
+{
+	int Remaining = 0;
+	curl_multi_perform(Multi.get(), &Remaining);
+	while (const CURLMsg* const Done = curl_multi_info_read(Multi.get(), &Remaining))
+	{
+		Release(std::ranges::find(Busy, Done->easy_handle, &FChannel::GetHandle), Done->data.result);
+	}
+
+	while (!Busy.empty() && Busy.front().GetStartTime() <= ExpiredUpTo)
+	{
+		Release(Busy.begin(), CURLE_OPERATION_TIMEDOUT);
+	}
+}
+
+void FTransferPool::Wait(std::span<curl_waitfd> Others, std::chrono::milliseconds Limit)
+{
+	curl_multi_poll(Multi.get(), Others.data(), Others.size(), static_cast<int>(Limit.count()), nullptr);
+}
+
+std::optional<FHttpClock::time_point> FTransferPool::GetOldestStartTime() const
+{
+	return Busy.empty() ? std::nullopt : std::optional(Busy.front().GetStartTime());
+}
+
+void FTransferPool::Release(FChannelList::iterator Channel, CURLcode Result)
+{
+	curl_multi_remove_handle(Multi.get(), Channel->GetHandle());
+	Finish(Channel->Unload(), Channel->Judge(Result));
+	Idle.splice(Idle.begin(), Busy, Channel);
+}
+
+void FTransferPool::Finish(FTransferPtr Transfer, CURLcode Result)
+{
+	Transfer->Failure = Result == CURLE_OK ? nullptr : curl_easy_strerror(Result);
+	Finished.Add(std::move(Transfer));
+}
