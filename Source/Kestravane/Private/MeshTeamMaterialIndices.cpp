@@ -1,0 +1,2 @@
+#include "Kestravane.h"
+#include "MeshTeamMaterialIndices.h"
