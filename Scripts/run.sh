@@ -55,7 +55,7 @@ backend=$!
 exec {to_backend}>"$folder/backend.in" {from_backend}<"$folder/backend.out"
 read -r -t 60 -u "$from_backend" || fail "the local backend did not start"
 
-no_proxy=127.0.0.1 "$bin/KestravaneHost" -config="$folder/Game.ini" -instanceid=walkthrough-1 \
+"$bin/KestravaneHost" -config="$folder/Game.ini" -instanceid=walkthrough-1 \
 	<"$folder/host.in" >"$folder/host.out" &
 host=$!
 exec {to_host}>"$folder/host.in" {from_host}<"$folder/host.out"
