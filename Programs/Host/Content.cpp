@@ -24,6 +24,8 @@ constexpr const TCHAR* Hidden = TEXT("<hidden>");
 /** A token shorter than this guards nothing, and hiding it inside other texts would garble ordinary words. */
 constexpr int32 ShortestSecret = 8;
 
+constexpr std::chrono::milliseconds ShortestFrame{4};
+
 UClass* FindGameClass(const TCHAR* Name)
 {
 	const UPackage* Package = FindPackage(TEXT("/Script/Kestravane"));
@@ -170,10 +172,16 @@ void FContent::Wait()
 	}
 }
 
-bool FContent::Sleep(int InputDescriptor)
+bool FContent::Sleep(int InputDescriptor) const
 {
 	pollfd Watched[] = {{InputDescriptor, POLLIN, 0}, {FHttpModule::Get().GetCompletionDescriptor(), POLLIN, 0}};
-	poll(Watched, std::size(Watched), -1);
+	// Waking costs more than handling an answer, so in a burst the answers gather until the next frame is due.
+	const auto UntilDue =
+		std::chrono::ceil<std::chrono::milliseconds>(LastFrame + ShortestFrame - std::chrono::steady_clock::now());
+	if (UntilDue.count() <= 0 || poll(Watched, 1, static_cast<int>(UntilDue.count())) <= 0)
+	{
+		poll(Watched, std::size(Watched), -1);
+	}
 	return Watched[0].revents != 0;
 }
 

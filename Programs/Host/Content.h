@@ -29,7 +29,7 @@ public:
 	void Wait();
 
 	/** Sleeps until a frame has work or the descriptor, if there is one, can be read. Tells whether it can. */
-	static bool Sleep(int InputDescriptor = -1);
+	bool Sleep(int InputDescriptor = -1) const;
 
 private:
 	void Call(const FString& FunctionName, const FString& Json);

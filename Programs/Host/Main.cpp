@@ -82,7 +82,7 @@ int RunInput()
 			}
 		});
 
-	while (!FContent::Sleep(STDIN_FILENO) || Input.ReadAvailable())
+	while (!Content.Sleep(STDIN_FILENO) || Input.ReadAvailable())
 	{
 		Content.RunFrame();
 	}
