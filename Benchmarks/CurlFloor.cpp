@@ -19,9 +19,8 @@ FHeaders MakeHeaders()
 {
 	const std::string Authorization = "Authorization: Token " + ApiToken;
 	curl_slist* List = nullptr;
-	// A name without a value takes out a header that libcurl would add.
 	for (const char* Header : {"User-Agent: X-UnrealEngine-Agent", "Content-Type: application/json",
-			 "Accepts: application/json", Authorization.c_str(), "Accept:"})
+			 "Accept: application/json", Authorization.c_str()})
 	{
 		List = curl_slist_append(List, Header);
 	}
@@ -41,6 +40,7 @@ FTransfer MakeTransfer(const std::string& Url, const char* CaFile, const FHeader
 	curl_easy_setopt(Transfer.get(), CURLOPT_HTTPHEADER, Headers.get());
 	curl_easy_setopt(Transfer.get(), CURLOPT_WRITEFUNCTION, Discard);
 	curl_easy_setopt(Transfer.get(), CURLOPT_NOSIGNAL, 1L);
+	curl_easy_setopt(Transfer.get(), CURLOPT_PROXY, "");
 	curl_easy_setopt(Transfer.get(), CURLOPT_CAINFO, CaFile);
 	// With a CA directory set, libcurl would parse the bundle again for each connection.
 	curl_easy_setopt(Transfer.get(), CURLOPT_CAPATH, nullptr);
@@ -99,6 +99,6 @@ int main(int ArgumentCount, char** Arguments)
 		std::fputs("Usage: CurlFloor BASE_URL CA_FILE COUNT\n", stderr);
 		return 2;
 	}
-	return PostChecks(std::string(Arguments[1]) + "v1/users/verify_token/", Arguments[2], std::stoi(Arguments[3])) ? 0
-																												   : 1;
+	const std::string Url = std::string(Arguments[1]) + "v1/users/verify_token/";
+	return PostChecks(Url, Arguments[2], std::stoi(Arguments[3])) ? 0 : 1;
 }

@@ -10,4 +10,4 @@ build shipping Benchmarks/all >&2 </dev/null
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-PATH=$PATH:/usr/sbin no_proxy=127.0.0.1 "$root/build/shipping/bin/JoinBenchmark" "$folder"
+PATH=$PATH:/usr/sbin "$root/build/shipping/bin/JoinBenchmark" "$folder"
