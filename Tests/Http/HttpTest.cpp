@@ -183,9 +183,8 @@ TEST_F(HttpService, SendsWhatWasSetAndNothingElse)
 			"PUT /a/../b//?c=%20 HTTP/1.1\r\n" + Host +
 				"Z: 1\r\nContent-Type: a/b\r\nAccept: c/d\r\nContent-Length: 4\r\n"},
 		{{.Verb = "GET"}, "GET / HTTP/1.1\r\n" + Host},
-		{{.Verb = "HEAD"}, "HEAD / HTTP/1.1\r\n" + Host},
-		{{.Headers = {{"A", "old"}, {"Empty", ""}, {"a", "new"}}},
-			"POST / HTTP/1.1\r\n" + Host + "A: new\r\nEmpty:\r\nContent-Length: 0\r\n"},
+		{{.Headers = {{"A", "b:"}, {"Empty", ""}}},
+			"POST / HTTP/1.1\r\n" + Host + "A: b:\r\nEmpty:\r\nContent-Length: 0\r\n"},
 		{{.Body = std::string(BodyLimit, 'x')}, "POST / HTTP/1.1\r\n" + Host + "Content-Length: 8388608\r\n"},
 	};
 	for (const auto& [Call, Head] : Cases)

@@ -14,7 +14,7 @@ public:
 
 	void Start(std::shared_ptr<FHttpRequest> Request, FHttpMessage Message);
 	void DeliverCompletions();
-	bool HasPendingRequests() const { return !Pending.empty(); }
+	size_t CountPendingRequests() const { return Pending.size(); }
 
 	FHttpWorker& GetWorker() { return Worker; }
 

@@ -44,9 +44,9 @@ void FHttpModule::Tick()
 	Manager->DeliverCompletions();
 }
 
-bool FHttpModule::HasPendingRequests() const
+size_t FHttpModule::CountPendingRequests() const
 {
-	return Manager->HasPendingRequests();
+	return Manager->CountPendingRequests();
 }
 
 int FHttpModule::GetCompletionDescriptor() const

@@ -21,24 +21,39 @@ private:
 	std::string Body;
 };
 
-bool IsSameName(std::string_view Left, std::string_view Right)
+/** Enough for a few short headers, so that their block is allocated once. */
+constexpr size_t UsualHeaderBytes = 160;
+
+bool IsOneLine(FStringView Text)
 {
-	return std::ranges::equal(Left, Right, {}, FChar::ToLower, FChar::ToLower);
+	return std::ranges::none_of(Text, [](TCHAR Char) { return Char == u'\r' || Char == u'\n' || Char == 0; });
+}
+
+/** Whether Text can stand as a verb or a header's name. */
+bool IsWord(FStringView Text)
+{
+	const auto IsAllowed = [](TCHAR Char) { return Char > u' ' && Char <= u'~' && Char != u':' && Char != u';'; };
+	return !Text.empty() && std::ranges::all_of(Text, IsAllowed);
 }
 }
 
-void FHttpRequest::SetHeader(const FString& Name, const FString& Value)
+void FHttpRequest::SetURL(FStringView Url)
 {
-	FHttpHeader Header{ToUtf8(Name), ToUtf8(Value)};
-	for (FHttpHeader& Earlier : Message.Headers)
-	{
-		if (IsSameName(Earlier.Name, Header.Name))
-		{
-			Earlier.Value = std::move(Header.Value);
-			return;
-		}
-	}
-	Message.Headers.push_back(std::move(Header));
+	Message.bMalformed |= !IsOneLine(Url);
+	Message.Url = ToUtf8(Url);
+}
+
+void FHttpRequest::SetHeader(FStringView Name, FStringView Value)
+{
+	Message.bMalformed |= !IsWord(Name) || !IsOneLine(Value);
+	Message.Headers.reserve(UsualHeaderBytes);
+	Message.Headers.append(ToUtf8(Name)).append(": ").append(ToUtf8(Value)).append("\n");
+}
+
+void FHttpRequest::SetVerb(FStringView Verb)
+{
+	Message.bMalformed |= !IsWord(Verb);
+	Message.Verb = ToUtf8(Verb);
 }
 
 bool FHttpRequest::ProcessRequest()

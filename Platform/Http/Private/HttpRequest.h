@@ -11,10 +11,10 @@ class FHttpRequest final : public IHttpRequest, public std::enable_shared_from_t
 public:
 	explicit FHttpRequest(std::weak_ptr<FHttpManager> InManager) : Manager(std::move(InManager)) {}
 
-	void SetURL(const FString& Url) override { Message.Url = ToUtf8(Url); }
-	void SetHeader(const FString& Name, const FString& Value) override;
-	void SetVerb(const FString& Verb) override { Message.Verb = ToUtf8(Verb); }
-	void SetContentAsString(const FString& Content) override { Message.Body = ToUtf8(Content); }
+	void SetURL(FStringView Url) override;
+	void SetHeader(FStringView Name, FStringView Value) override;
+	void SetVerb(FStringView Verb) override;
+	void SetContentAsString(FStringView Content) override { Message.Body = ToUtf8(Content); }
 	FHttpRequestCompleteDelegate& OnProcessRequestComplete() override { return OnComplete; }
 	bool ProcessRequest() override;
 

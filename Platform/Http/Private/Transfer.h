@@ -5,23 +5,20 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 using FHttpClock = std::chrono::steady_clock;
-
-struct FHttpHeader
-{
-	std::string Name;
-	std::string Value;
-};
 
 /** What a request is to send. */
 struct FHttpMessage
 {
 	std::string Verb = "GET";
 	std::string Url;
-	std::vector<FHttpHeader> Headers;
+	/** Lines of "Name: Value", each ended by a line feed. One block, since thousands of messages may be waiting. */
+	std::string Headers;
 	std::string Body;
+
+	/** A verb, URL or header was set that would change how its line is read. Such a message is never sent. */
+	bool bMalformed = false;
 };
 
 /** A started request and its outcome, as plain bytes. It passes to the worker and back, and has one owner at a time. */

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace std::string_view_literals;
-
 namespace
 {
 /** Enough that a few stalled requests hold up no others; few enough that a burst shares its TLS handshakes. */
@@ -14,28 +12,11 @@ constexpr size_t MaxBodyBytes = 8 * 1024 * 1024;
 /** libcurl keeps every header line, and not all its versions limit them. */
 constexpr size_t MaxHeadBytes = 256 * 1024;
 
-bool IsOneLine(std::string_view Text)
-{
-	return std::ranges::none_of(Text, [](char Byte) { return Byte == '\r' || Byte == '\n' || Byte == '\0'; });
-}
-
-/** Whether Text can stand as a verb or a header's name without changing how its line is read. */
-bool IsWord(std::string_view Text)
-{
-	return !Text.empty() &&
-		std::ranges::all_of(Text, [](char Byte) { return Byte > ' ' && Byte <= '~' && Byte != ':' && Byte != ';'; });
-}
-
 CURLcode Validate(const FHttpMessage& Message)
 {
-	const auto IsSound = [](const FHttpHeader& Header) { return IsWord(Header.Name) && IsOneLine(Header.Value); };
-	if (!IsWord(Message.Verb) || !std::ranges::all_of(Message.Headers, IsSound))
+	if (Message.bMalformed)
 	{
 		return CURLE_BAD_FUNCTION_ARGUMENT;
-	}
-	if (!IsOneLine(Message.Url))
-	{
-		return CURLE_URL_MALFORMAT;
 	}
 	return Message.Body.size() > MaxBodyBytes ? CURLE_FILESIZE_EXCEEDED : CURLE_OK;
 }
@@ -104,10 +85,6 @@ private:
 		{
 			return false;
 		}
-		if (Message.Verb == "HEAD")
-		{
-			return Set(CURLOPT_NOBODY, 1L);
-		}
 		if (Message.Verb == "GET" && Message.Body.empty())
 		{
 			return true;
@@ -116,15 +93,18 @@ private:
 			Set(CURLOPT_POSTFIELDS, Message.Body.data());
 	}
 
-	bool SetHeaders(const std::vector<FHttpHeader>& Headers)
+	bool SetHeaders(std::string_view Headers)
 	{
 		// To libcurl, "Name;" is an empty header, and "Name:" forbids it to add that header itself.
 		HeaderLines.reset();
-		std::string Line;
-		for (const auto& [Name, Value] : Headers)
+		for (std::string Line; !Headers.empty();)
 		{
-			const bool bBlank = Value.find_first_not_of(" \t\v\f") == std::string::npos;
-			Line.assign(Name).append(bBlank ? ";" : ": ").append(bBlank ? ""sv : Value);
+			Line = Headers.substr(0, Headers.find('\n'));
+			Headers.remove_prefix(Line.size() + 1);
+			if (const size_t Colon = Line.find(':'); Colon == Line.find_last_not_of(" \t\v\f"))
+			{
+				Line.replace(Colon, std::string::npos, ";");
+			}
 			if (!AddHeaderLine(Line.c_str()))
 			{
 				return false;

@@ -6,6 +6,7 @@
 #include <sys/eventfd.h>
 
 #include <mutex>
+#include <vector>
 
 /** A flag that another thread can wait for in poll. */
 class FWakeSignal

@@ -58,16 +58,16 @@ class IHttpRequest
 public:
 	virtual ~IHttpRequest() = default;
 
-	virtual void SetURL(const FString& Url) = 0;
+	virtual void SetURL(FStringView Url) = 0;
 
-	/** Headers are sent in the order they were first set. Setting a name again, in any case, replaces its value. */
-	virtual void SetHeader(const FString& Name, const FString& Value) = 0;
+	/** Headers are sent in the order they were set. Set each name once. */
+	virtual void SetHeader(FStringView Name, FStringView Value) = 0;
 
 	/** GET unless set. */
-	virtual void SetVerb(const FString& Verb) = 0;
+	virtual void SetVerb(FStringView Verb) = 0;
 
 	/** Sent as UTF-8. */
-	virtual void SetContentAsString(const FString& Content) = 0;
+	virtual void SetContentAsString(FStringView Content) = 0;
 
 	/** Its flag says that a whole answer arrived, whatever the status code. */
 	virtual FHttpRequestCompleteDelegate& OnProcessRequestComplete() = 0;
@@ -100,8 +100,9 @@ public:
 	/** Delivers the completions of the requests that have ended. */
 	void Tick();
 
-	/** Whether a started request has yet to be delivered. */
-	bool HasPendingRequests() const;
+	/** How many started requests have yet to be delivered. */
+	size_t CountPendingRequests() const;
+	bool HasPendingRequests() const { return CountPendingRequests() > 0; }
 
 	/** Readable while Tick has something to deliver, so that a main loop can sleep in poll. The service owns it. */
 	int GetCompletionDescriptor() const;
