@@ -82,8 +82,10 @@ private:
 FString operator+(FStringView Left, FStringView Right);
 
 template <>
-struct std::hash<FString> : std::hash<FStringView>
+struct std::hash<FString>
 {
+	// Not noexcept, so that a table keeps each key's hash instead of working it out at every probe.
+	size_t operator()(const FString& Text) const { return std::hash<FStringView>()(Text); }
 };
 
 struct FCString

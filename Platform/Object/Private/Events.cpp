@@ -1,9 +1,22 @@
 #include "Events.h"
 
+#include <set>
+
+namespace
+{
+/** A copy that lasts until the process ends. There are few names and many handlers, which all share it. */
+FStringView Intern(FStringView Name)
+{
+	static std::set<std::u16string, std::less<>> Names;
+	const auto Found = Names.find(Name);
+	return Found != Names.end() ? *Found : *Names.emplace(Name).first;
+}
+}
+
 void FMulticastScriptDelegate::Add(const UObject* Object, FStringView FunctionName)
 {
 	Handlers.RemoveAll([](const FHandler& Handler) { return !Handler.Object.Get(); });
-	Handlers.Add({Object, FString(FunctionName)});
+	Handlers.Add({Object, Intern(FunctionName)});
 }
 
 void FMulticastScriptDelegate::ProcessMulticastDelegate(void* Parameters)

@@ -17,7 +17,7 @@ private:
 	struct FHandler
 	{
 		FWeakObjectPtr Object;
-		FString FunctionName;
+		FStringView FunctionName;
 	};
 
 	TArray<FHandler> Handlers;
