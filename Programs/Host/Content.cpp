@@ -24,7 +24,9 @@ constexpr const TCHAR* Hidden = TEXT("<hidden>");
 /** A token shorter than this guards nothing, and hiding it inside other texts would garble ordinary words. */
 constexpr int32 ShortestSecret = 8;
 
-constexpr std::chrono::milliseconds ShortestFrame{4};
+/** Waking costs more than handling an answer, so with this many requests pending, answers gather between frames. */
+constexpr size_t SmallestBurst = 100;
+constexpr int BurstFrameMilliseconds = 8;
 
 UClass* FindGameClass(const TCHAR* Name)
 {
@@ -174,11 +176,9 @@ void FContent::Wait()
 
 bool FContent::Sleep(int InputDescriptor) const
 {
-	pollfd Watched[] = {{InputDescriptor, POLLIN, 0}, {FHttpModule::Get().GetCompletionDescriptor(), POLLIN, 0}};
-	// Waking costs more than handling an answer, so in a burst the answers gather until the next frame is due.
-	const auto UntilDue =
-		std::chrono::ceil<std::chrono::milliseconds>(LastFrame + ShortestFrame - std::chrono::steady_clock::now());
-	if (UntilDue.count() <= 0 || poll(Watched, 1, static_cast<int>(UntilDue.count())) <= 0)
+	const FHttpModule& Http = FHttpModule::Get();
+	pollfd Watched[] = {{InputDescriptor, POLLIN, 0}, {Http.GetCompletionDescriptor(), POLLIN, 0}};
+	if (Http.CountPendingRequests() < SmallestBurst || poll(Watched, 1, BurstFrameMilliseconds) <= 0)
 	{
 		poll(Watched, std::size(Watched), -1);
 	}

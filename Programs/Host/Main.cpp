@@ -3,6 +3,7 @@
 #include "Content.h"
 #include "Core.h"
 #include "EngineScope.h"
+#include "Heap.h"
 #include "LineReader.h"
 
 #include <cstdio>
@@ -64,6 +65,7 @@ std::string LoadSettings(const std::string& Path)
 
 int RunInput()
 {
+	PreferHugePagesForHeap();
 	const FEngineScope Engine;
 	FContent Content;
 
