@@ -8,6 +8,8 @@
 
 // Bytes pass through the library as they are; FromUtf8 converts them.
 #define SI_NO_CONVERSION
+// Compiled in, since Debian's shared build of it would load a Unicode library into every program.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace
