@@ -5,9 +5,7 @@
 
 void WriteLogLine(const FLogCategory& Category, ELogVerbosity Verbosity, const FString& Message)
 {
-	const char* Level = Verbosity == ELogVerbosity::Error ? "Error: "
-		: Verbosity == ELogVerbosity::Warning             ? "Warning: "
-														  : "";
+	const char* Level = Verbosity == ELogVerbosity::Warning ? "Warning: " : "";
 	std::fprintf(stderr, "%s: %s%s\n", Category.Name, Level, ToUtf8(Message).c_str());
 }
 

@@ -14,7 +14,6 @@ public:
 	TArray() = default;
 	TArray(std::initializer_list<T> Initial) : Elements(Initial) {}
 
-	int32 Num() const { return static_cast<int32>(Elements.size()); }
 	void Add(T Element) { Elements.push_back(std::move(Element)); }
 
 	void AddUnique(T Element)

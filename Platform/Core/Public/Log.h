@@ -4,7 +4,6 @@
 
 enum class ELogVerbosity
 {
-	Error,
 	Warning,
 	Log
 };
