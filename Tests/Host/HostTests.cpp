@@ -113,6 +113,25 @@ call UpdateUserData {"token":"$token"})");
 	}
 }
 
+TEST_F(Host, GivesEachPlayerOfABurstTheirOwnVerdict)
+{
+	std::string Joins = "call Login {}\nwait\n";
+	std::string Shows = "wait\n";
+	std::string Expected = R"({"event":"OnAuthSuccess","token":"<hidden>","global_score":"150.0"})";
+	for (int Player = 0; Player < 500; ++Player)
+	{
+		const std::string Name = "p" + std::to_string(Player);
+		const bool bKnown = Player % 3 != 0;
+		Joins += "join " + Name + (bKnown ? " ?token=$token\n" : " ?token=forged\n");
+		Shows += "show " + Name + "\n";
+		Expected += "\n{\"player\":\"" + Name +
+			"\",\"joined\":" + (bKnown ? R"(true,"GlobalScore":150,"SessionToken":"<hidden>"})" : "false}");
+	}
+
+	EXPECT_EQ(Run(Config, Joins + Shows), 0);
+	EXPECT_EQ(Output, Expected + "\n");
+}
+
 TEST_F(Host, ReportsBadLinesByNumberAndRunsTheRest)
 {
 	const std::vector<std::string> BadLines = {"hush", "call", "call hush {}", "call Login hush",
