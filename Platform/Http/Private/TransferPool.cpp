@@ -95,12 +95,12 @@ private:
 
 	bool SetHeaders(std::string_view Headers)
 	{
-		// To libcurl, "Name;" is an empty header, and "Name:" forbids it to add that header itself.
 		HeaderLines.reset();
 		for (std::string Line; !Headers.empty();)
 		{
 			Line = Headers.substr(0, Headers.find('\n'));
 			Headers.remove_prefix(Line.size() + 1);
+			// libcurl drops a header with a blank value unless it is written "Name;".
 			if (const size_t Colon = Line.find(':'); Colon == Line.find_last_not_of(" \t\v\f"))
 			{
 				Line.replace(Colon, std::string::npos, ";");
@@ -110,6 +110,7 @@ private:
 				return false;
 			}
 		}
+		// "Name:" forbids libcurl to add that header itself.
 		return AddHeaderLine("Accept:") && AddHeaderLine("Content-Type:") && AddHeaderLine("Expect:") &&
 			Set(CURLOPT_HTTPHEADER, HeaderLines.get());
 	}
