@@ -8,13 +8,18 @@
 
 namespace
 {
-/** Goes by the token. Like a strict backend, it refuses a raw control character before it looks anything up. */
+/** Goes by the token. Like a strict backend, it first refuses a huge body and a raw control character. */
 void AnswerCheck(const FRawRequest& Request, FPeerConnection& Peer)
 {
 	const auto Holds = [&](const char* Text) { return Request.Body.find(Text) != std::string::npos; };
 	if (Holds("silent"))
 	{
 		Peer.Stall();
+		return;
+	}
+	if (Request.Body.size() > 64 * 1024)
+	{
+		Peer.Send(PlainAnswer(413));
 		return;
 	}
 	Peer.Send(Holds("\1")     ? PlainAnswer(400)
@@ -158,6 +163,15 @@ TEST_F(SessionGate, StartsTheCheckAlsoWhenTheBaseClassRefuses)
 	EXPECT_EQ(ToUtf8(World->Join(TEXT("p"), Options)), "The join options are too long");
 	AwaitAnswers();
 	EXPECT_EQ(Backend.Requests().size(), 1u);
+}
+
+TEST_F(SessionGate, GetsAVerdictOnTheLongestTokenThatItAdmits)
+{
+	std::u16string Options = u"?token=";
+	Options.resize(AGameMode::MaxOptionsLength, u'\1');
+	EXPECT_EQ(ToUtf8(World->Join(TEXT("p"), FString(Options))), "");
+	AwaitAnswers();
+	EXPECT_EQ(Find(TEXT("p")), nullptr);
 }
 
 TEST_F(SessionGate, RemovesAPlayerForWhomNoConnectionCanBeSpawned)

@@ -17,10 +17,10 @@ class ENGINE_API AGameMode : public AActor
 
 public:
 	/**
-	 * The most that a join request can carry. However its options are escaped, they fit into the body of one HTTP
-	 * request, so their length cannot keep a check of them from being sent.
+	 * The most that a join request can carry. However its options are escaped, they stay far below the size at which a
+	 * web server refuses a body, so their length cannot keep a check of them from getting its verdict.
 	 */
-	static constexpr int32 MaxOptionsLength = 1 << 20;
+	static constexpr int32 MaxOptionsLength = 8192;
 
 	/** Called for each joining player. Gives an error text to refuse the player, else empty text. */
 	virtual FString InitNewPlayer(APlayerController* NewPlayerController, const FUniqueNetIdRepl& UniqueId,
