@@ -12,7 +12,7 @@ using namespace std::string_literals;
 namespace
 {
 constexpr size_t BodyLimit = 8 * 1024 * 1024;
-constexpr size_t InFlightLimit = 64;
+constexpr size_t ActiveLimit = 64;
 constexpr int NoResponse = -1;
 
 struct FOutcome
@@ -66,8 +66,25 @@ public:
 
 	std::string Url;
 
-private:
+protected:
 	FDescriptor Socket{socket(AF_INET, SOCK_STREAM, 0)};
+};
+
+/** Takes connections and says nothing, so that they never get past their handshakes. */
+class FMutePort : public FClosedPort
+{
+public:
+	FMutePort() { EXPECT_EQ(listen(Socket.Get(), SOMAXCONN), 0); }
+
+	/** False if no further connection comes within the limit. */
+	bool Accept(std::chrono::milliseconds Limit)
+	{
+		return IsReadable(Socket.Get(), Limit) &&
+			Accepted.emplace_back(accept(Socket.Get(), nullptr, nullptr)).IsValid();
+	}
+
+private:
+	std::vector<FDescriptor> Accepted;
 };
 
 class HttpService : public testing::Test
@@ -100,7 +117,7 @@ protected:
 		{
 			Client.Send(PlainAnswer(200, std::string(std::stoul(Request.Body), 'x')));
 		}
-		else if (Route != "crowd" || Peer.WaitForRequests(InFlightLimit))
+		else if (Route != "crowd" || Peer.WaitForRequests(ActiveLimit))
 		{
 			Client.Send(PlainAnswer(200, Request.Body));
 		}
@@ -165,7 +182,7 @@ protected:
 		{
 			Start({.Url = UrlOf("stall")}, Stalled);
 		}
-		ASSERT_TRUE(Peer.WaitForRequests(std::min(Count, InFlightLimit)));
+		ASSERT_TRUE(Peer.WaitForRequests(Count));
 	}
 
 	void ExpectServiceStillWorks() { EXPECT_EQ(Fetch({.Body = "next"}), Echoed("next")); }
@@ -310,16 +327,22 @@ TEST_F(HttpService, TakesItsTimeoutFromTheSettings)
 	}
 }
 
-TEST_F(HttpService, AppliesANewTimeoutToRunningAndWaitingRequests)
+TEST_F(HttpService, QueuesBehindUnfinishedHandshakesAndAppliesANewTimeoutToAll)
 {
-	StartStalled(InFlightLimit);
-	FOutcomes Waiting;
-	Start({}, Waiting);
+	StartStalled(1);
+	FMutePort Mute;
+	for (size_t Index = 0; Index < ActiveLimit; ++Index)
+	{
+		Start({.Url = Mute.Url}, Stalled);
+		ASSERT_TRUE(Mute.Accept(TestDeadline));
+	}
+	Start({.Url = Mute.Url}, Stalled);
+	EXPECT_FALSE(Mute.Accept(std::chrono::milliseconds(200))) << "a server that cannot keep up got more connections";
+
 	FHttpModule::Get().SetHttpTimeout(1e-9f);
 	Engine->RunUntilIdle();
-	EXPECT_EQ(Stalled, FOutcomes(InFlightLimit, Unanswered));
-	EXPECT_EQ(Waiting, FOutcomes{Unanswered});
-	EXPECT_EQ(Peer.ConnectionCount(), InFlightLimit);
+	EXPECT_EQ(Stalled, FOutcomes(ActiveLimit + 2, Unanswered));
+	EXPECT_FALSE(Mute.Accept({}));
 
 	FHttpModule::Get().SetHttpTimeout(300.0f);
 	ExpectServiceStillWorks();
@@ -338,7 +361,7 @@ TEST_F(HttpService, NoticesANewTimeoutWhileTheNetworkIsQuiet)
 
 TEST_F(HttpService, StalledRequestsDoNotHoldUpTheNext)
 {
-	StartStalled(32);
+	StartStalled(300);
 	FOutcomes Next;
 	Start({.Body = "next"}, Next);
 	Engine->RunUntil([&] { return !Next.empty(); });
@@ -346,7 +369,7 @@ TEST_F(HttpService, StalledRequestsDoNotHoldUpTheNext)
 	EXPECT_TRUE(Stalled.empty());
 }
 
-TEST_F(HttpService, RunsABurstOverABoundedSetOfConnections)
+TEST_F(HttpService, SharesConnectionsWithinABurst)
 {
 	// The peer answers none until a full set is open at once.
 	std::vector<FOutcomes> Outcomes(1000);
@@ -359,7 +382,8 @@ TEST_F(HttpService, RunsABurstOverABoundedSetOfConnections)
 	{
 		ASSERT_EQ(Outcomes[Index], FOutcomes{Echoed(std::to_string(Index))});
 	}
-	EXPECT_EQ(Peer.ConnectionCount(), InFlightLimit);
+	// A busy machine makes some answers late, and each of those may add a connection.
+	EXPECT_LT(Peer.ConnectionCount(), Outcomes.size() / 2);
 }
 
 TEST_F(HttpService, DeliversOnceAndOnlyInALaterTick)
@@ -404,7 +428,12 @@ TEST_F(HttpService, SendsARequestThatNobodyListensTo)
 
 TEST_F(HttpService, DropsPendingRequestsAtShutdown)
 {
-	StartStalled(InFlightLimit + 10);
+	StartStalled(ActiveLimit);
+	const FMutePort Mute;
+	for (size_t Index = 0; Index < ActiveLimit + 10; ++Index)
+	{
+		Start({.Url = Mute.Url}, Stalled);
+	}
 	const TSharedRef<IHttpRequest> Unstarted = Create({});
 	Engine.emplace(Peer);
 	EXPECT_FALSE(Unstarted->ProcessRequest());

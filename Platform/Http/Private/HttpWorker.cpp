@@ -81,7 +81,7 @@ void FHttpWorker::Run()
 	FBacklog Backlog(Submitted);
 	while (!bStopping)
 	{
-		// Waiting transfers need no timer: the running ones are older, so they expire first and make room.
+		// Queued transfers need no timer: the running ones are older, so they expire first and make room.
 		const FHttpClock::time_point Expiry = GetExpiry(Timeout);
 		Pool.Advance(Expiry);
 		for (FTransferPtr Transfer; Pool.HasRoom() && (Transfer = Backlog.TakeNext());)

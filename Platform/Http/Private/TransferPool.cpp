@@ -1,16 +1,35 @@
 #include "TransferPool.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
 namespace
 {
-/** Enough that a few stalled requests hold up no others; few enough that a burst shares its TLS handshakes. */
-constexpr size_t MaxInFlight = 64;
+/** Few enough that a burst to a fast server shares its TLS handshakes. */
+constexpr size_t MaxActive = 64;
+
+/** A transfer that has gone unanswered for this long is merely waiting, and no longer counts as active. */
+constexpr std::chrono::milliseconds Patience(50);
+
+/** Bounds the memory that a slow or silent server can cost. */
+constexpr size_t MaxInFlight = 896;
+
+/** A waiting transfer holds one descriptor; an active one may hold this many while it looks up a name. */
+constexpr size_t DescriptorsWhileActive = 4;
 
 constexpr size_t MaxBodyBytes = 8 * 1024 * 1024;
 
 /** libcurl keeps every header line, and not all its versions limit them. */
 constexpr size_t MaxHeadBytes = 256 * 1024;
+
+/** The process's limit, less a share for everything else in it. */
+size_t GetDescriptorBudget()
+{
+	rlimit Limit{};
+	checkf(getrlimit(RLIMIT_NOFILE, &Limit) == 0, "the limit on descriptors cannot be read");
+	return Limit.rlim_cur - std::min<rlim_t>(64, Limit.rlim_cur / 2);
+}
 
 CURLcode Validate(const FHttpMessage& Message)
 {
@@ -44,6 +63,8 @@ public:
 		// Abandoning a transfer must not wait for its name look-up.
 		Set(CURLOPT_QUICK_EXIT, 1L);
 		Set(CURLOPT_NOSIGNAL, 1L);
+		Set(CURLOPT_PREREQFUNCTION, &OnConnected);
+		Set(CURLOPT_PREREQDATA, this);
 		Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
 		Set(CURLOPT_HEADERDATA, this);
 		Set(CURLOPT_WRITEFUNCTION, &OnBodyBytes);
@@ -53,10 +74,14 @@ public:
 	CURL* GetHandle() const { return Easy.get(); }
 	FHttpClock::time_point GetStartTime() const { return Transfer->StartTime; }
 
+	/** From when the transfer counts as merely waiting. Unknown until it is past its handshake. */
+	std::optional<FHttpClock::time_point> GetWaitingTime() const { return WaitingTime; }
+
 	/** Keeps the transfer until Unload, even if it cannot be sent. */
 	bool Load(FTransferPtr InTransfer)
 	{
 		Transfer = std::move(InTransfer);
+		WaitingTime.reset();
 		HeadBytes = 0;
 		bHeadComplete = false;
 		const FHttpMessage& Message = Transfer->Message;
@@ -125,6 +150,13 @@ private:
 		return First != nullptr;
 	}
 
+	/** Called before each request is sent, on a reused connection too. */
+	static int OnConnected(void* Context, char*, char*, int, int)
+	{
+		static_cast<FChannel*>(Context)->WaitingTime = FHttpClock::now() + Patience;
+		return CURL_PREREQFUNC_OK;
+	}
+
 	static size_t OnHeaderLine(char* Bytes, size_t, size_t Length, void* Context)
 	{
 		FChannel& Channel = *static_cast<FChannel*>(Context);
@@ -154,6 +186,7 @@ private:
 	}
 
 	FTransferPtr Transfer;
+	std::optional<FHttpClock::time_point> WaitingTime;
 	size_t HeadBytes = 0;
 	bool bHeadComplete = false;
 	THandle<curl_slist, curl_slist_free_all> HeaderLines;
@@ -171,12 +204,10 @@ FTransferPool::FLibrary::~FLibrary()
 }
 
 FTransferPool::FTransferPool(std::string InCaFile, FTransferQueue& InFinished)
-	: CaFile(std::move(InCaFile)), Finished(InFinished), Multi(curl_multi_init())
+	: CaFile(std::move(InCaFile)), DescriptorBudget(GetDescriptorBudget()), Finished(InFinished),
+	  Multi(curl_multi_init())
 {
 	checkf(Multi, "libcurl cannot start");
-
-	// By default the cache shrinks with the number of running transfers, so each burst would connect anew.
-	curl_multi_setopt(Multi.get(), CURLMOPT_MAXCONNECTS, static_cast<long>(MaxInFlight));
 }
 
 FTransferPool::~FTransferPool()
@@ -189,7 +220,9 @@ FTransferPool::~FTransferPool()
 
 bool FTransferPool::HasRoom() const
 {
-	return Busy.size() < MaxInFlight;
+	const size_t Active = Busy.size() - WaitingCount;
+	return Active < MaxActive && Busy.size() < MaxInFlight &&
+		WaitingCount + Active * DescriptorsWhileActive < DescriptorBudget;
 }
 
 void FTransferPool::Start(FTransferPtr Transfer, FHttpClock::time_point ExpiredUpTo)
@@ -215,6 +248,11 @@ void FTransferPool::Start(FTransferPtr Transfer, FHttpClock::time_point ExpiredU
 
 void FTransferPool::Advance(FHttpClock::time_point ExpiredUpTo)
 {
+	// Spare connections serve the next burst; beyond these, a crowd's are closed as it drains.
+	curl_multi_setopt(Multi.get(), CURLMOPT_MAXCONNECTS, static_cast<long>(Busy.size() + MaxActive));
+
+	// Taken first, so that an answer which we were too busy to read is not mistaken for a late one.
+	const FHttpClock::time_point Now = FHttpClock::now();
 	int Remaining = 0;
 	curl_multi_perform(Multi.get(), &Remaining);
 	while (const CURLMsg* const Done = curl_multi_info_read(Multi.get(), &Remaining))
@@ -226,16 +264,40 @@ void FTransferPool::Advance(FHttpClock::time_point ExpiredUpTo)
 	{
 		Release(Busy.begin(), CURLE_OPERATION_TIMEDOUT);
 	}
+	CountWaiting(Now);
 }
 
 void FTransferPool::Wait(std::span<curl_waitfd> Others, std::chrono::milliseconds Limit)
 {
+	using namespace std::chrono;
+	if (NextWaitingTime && !HasRoom())
+	{
+		Limit = std::clamp(ceil<milliseconds>(*NextWaitingTime - FHttpClock::now()), 0ms, Limit);
+	}
 	curl_multi_poll(Multi.get(), Others.data(), Others.size(), static_cast<int>(Limit.count()), nullptr);
 }
 
 std::optional<FHttpClock::time_point> FTransferPool::GetOldestStartTime() const
 {
 	return Busy.empty() ? std::nullopt : std::optional(Busy.front().GetStartTime());
+}
+
+void FTransferPool::CountWaiting(FHttpClock::time_point Now)
+{
+	WaitingCount = 0;
+	NextWaitingTime.reset();
+	for (const FChannel& Channel : Busy)
+	{
+		const std::optional<FHttpClock::time_point> Time = Channel.GetWaitingTime();
+		if (Time && *Time <= Now)
+		{
+			++WaitingCount;
+		}
+		else if (Time)
+		{
+			NextWaitingTime = std::min(*Time, NextWaitingTime.value_or(*Time));
+		}
+	}
 }
 
 void FTransferPool::Release(FChannelList::iterator Channel, CURLcode Result)
