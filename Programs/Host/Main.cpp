@@ -3,12 +3,14 @@
 #include "Content.h"
 #include "Core.h"
 #include "EngineScope.h"
-#include "Heap.h"
+#include "Handles.h"
 #include "LineReader.h"
 
 #include <cstdio>
 #include <span>
 #include <unistd.h>
+
+#include <openssl/pem.h>
 
 namespace
 {
@@ -36,7 +38,45 @@ $token stands for the token of the latest OnAuthSuccess; in a call, $instance st
 identifier. Each event is one JSON line on standard output. The exit status is 2 after a bad line, else 0.
 )";
 
-/** Loads the settings and gives what is wrong with them, or empty text. */
+std::string GetSetting(const TCHAR* Section, const TCHAR* Key, const FString& Category)
+{
+	FString Value;
+	GConfig->GetString(Section, Key, Value, Category);
+	return ToUtf8(Value);
+}
+
+/** Null if there is none. */
+const char* FindFaultInBaseUrl(const std::string& Url)
+{
+	if (Url.empty())
+	{
+		return "is empty";
+	}
+	constexpr FStringView Scheme = u"https://";
+	if (FindIgnoringCase(FromUtf8(Url), Scheme) != 0)
+	{
+		return "is not https";
+	}
+	if (Url.size() == Scheme.size())
+	{
+		return "names no host";
+	}
+	return Url.ends_with('/') ? nullptr : "lacks its final \"/\"";
+}
+
+/** Null if there is none. One certificate will do: the HTTP service parses the rest, which is slow. */
+const char* FindFaultInCaFile(const std::string& Path)
+{
+	const THandle<BIO, BIO_free> File(BIO_new_file(Path.c_str(), "r"));
+	if (!File)
+	{
+		return "cannot be read";
+	}
+	const THandle<X509, X509_free> First(PEM_read_bio_X509_AUX(File.get(), nullptr, nullptr, nullptr));
+	return First ? nullptr : "holds no certificate";
+}
+
+/** Loads the settings and gives what is wrong with them, or empty text. Any of these would fail every session check. */
 std::string LoadSettings(const std::string& Path)
 {
 	if (!GConfig->LoadFile(Path))
@@ -44,28 +84,29 @@ std::string LoadSettings(const std::string& Path)
 		return "cannot be read; set -config= to a file with BaseUrl and ApiToken under [Kestravane.Backend]";
 	}
 
-	FString BaseUrl;
-	FString ApiToken;
-	GConfig->GetString(TEXT("Kestravane.Backend"), TEXT("BaseUrl"), BaseUrl, GGameIni);
-	GConfig->GetString(TEXT("Kestravane.Backend"), TEXT("ApiToken"), ApiToken, GGameIni);
-
 	std::string Problems;
-	if (FindIgnoringCase(BaseUrl, u"https://") != 0)
+	const auto Report = [&](const std::string& Setting, const char* Fault, const char* Remedy)
 	{
-		Problems = std::string("[Kestravane.Backend] BaseUrl is ") + (BaseUrl.IsEmpty() ? "empty" : "not https") +
-			"; set it to the backend's https:// address";
-	}
-	if (ApiToken.IsEmpty())
-	{
-		Problems += Problems.empty() ? "" : ". ";
-		Problems += "[Kestravane.Backend] ApiToken is empty; set it to the backend's API token";
-	}
+		if (Fault)
+		{
+			Problems += (Problems.empty() ? "" : ". ") + Setting + " " + Fault + "; " + Remedy;
+		}
+	};
+
+	const std::string BaseUrl = GetSetting(TEXT("Kestravane.Backend"), TEXT("BaseUrl"), GGameIni);
+	const std::string ApiToken = GetSetting(TEXT("Kestravane.Backend"), TEXT("ApiToken"), GGameIni);
+	const std::string CaFile = GetSetting(TEXT("HTTP"), TEXT("CaFile"), GEngineIni);
+	Report("[Kestravane.Backend] BaseUrl", FindFaultInBaseUrl(BaseUrl),
+		"set it to the backend's https:// address, ending in \"/\"");
+	Report(
+		"[Kestravane.Backend] ApiToken", ApiToken.empty() ? "is empty" : nullptr, "set it to the backend's API token");
+	Report("[HTTP] CaFile", CaFile.empty() ? nullptr : FindFaultInCaFile(CaFile),
+		"set it to a file of PEM certificates, or remove it to trust the system's");
 	return Problems;
 }
 
 int RunInput()
 {
-	PreferHugePagesForHeap();
 	const FEngineScope Engine;
 	FContent Content;
 

@@ -27,6 +27,11 @@ void AnswerAsBackend(const FRawRequest& Request, FPeerConnection& Peer)
 	}
 	else
 	{
+		if (Request.Body.find("slow") != std::string::npos)
+		{
+			// Late enough for the client to take on further requests meanwhile.
+			std::this_thread::sleep_for(std::chrono::milliseconds(200));
+		}
 		const bool bKnown = Request.Body.find(SessionToken) != std::string::npos;
 		Peer.Send(bKnown ? PlainAnswer(200, R"({"global_score":"150"})") : PlainAnswer(404));
 	}
@@ -35,11 +40,12 @@ void AnswerAsBackend(const FRawRequest& Request, FPeerConnection& Peer)
 class Host : public testing::Test
 {
 protected:
-	/** Runs the host to its end and gives its exit status. */
-	int Run(const std::string& Switches, const std::string& Input)
+	/** Runs the host to its end and gives its exit status. Limits are shell commands that go before it. */
+	int Run(const std::string& Switches, const std::string& Input, const std::string& Limits = "")
 	{
 		const std::string InputPath = Folder.Write("input", Input);
-		const int Status = std::system((Command(Switches) + " <'" + InputPath + "' >'" + InputPath + ".out'").c_str());
+		const int Status =
+			std::system((Limits + Command(Switches) + " <'" + InputPath + "' >'" + InputPath + ".out'").c_str());
 		Output = Read("input.out");
 		Errors = Read("errors");
 		return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
@@ -113,7 +119,7 @@ call UpdateUserData {"token":"$token"})");
 	}
 }
 
-TEST_F(Host, GivesEachPlayerOfABurstTheirOwnVerdict)
+TEST_F(Host, GivesEachPlayerOfABurstTheirOwnVerdictWithFewDescriptors)
 {
 	std::string Joins = "call Login {}\nwait\n";
 	std::string Shows = "wait\n";
@@ -122,13 +128,13 @@ TEST_F(Host, GivesEachPlayerOfABurstTheirOwnVerdict)
 	{
 		const std::string Name = "p" + std::to_string(Player);
 		const bool bKnown = Player % 3 != 0;
-		Joins += "join " + Name + (bKnown ? " ?token=$token\n" : " ?token=forged\n");
+		Joins += "join " + Name + (bKnown ? " ?token=$token\n" : " ?token=slow-forgery\n");
 		Shows += "show " + Name + "\n";
 		Expected += "\n{\"player\":\"" + Name +
 			"\",\"joined\":" + (bKnown ? R"(true,"GlobalScore":150,"SessionToken":"<hidden>"})" : "false}");
 	}
 
-	EXPECT_EQ(Run(Config, Joins + Shows), 0);
+	EXPECT_EQ(Run(Config, Joins + Shows, "ulimit -n 64; "), 0);
 	EXPECT_EQ(Output, Expected + "\n");
 }
 
@@ -168,12 +174,19 @@ TEST_F(Host, SaysWhatToSetBeforeItReadsALine)
 {
 	const auto With = [&](const char* Name, const std::string& Lines)
 	{ return "-config='" + Folder.Write(Name, "[Kestravane.Backend]\n" + Lines) + "'"; };
+	const std::string Trusting = "BaseUrl=https://localhost/\nApiToken=x\n[HTTP]\nCaFile=";
+	const std::string Damaged = "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n";
 	const std::pair<std::string, const char*> Cases[] = {
 		{"", "-config=FILE"},
 		{"-config='" + Folder.Path().string() + "'", "cannot be read"},
 		{With("a.ini", "BaseUrl=https://localhost/\nApiToken=\"\""), "ApiToken is empty"},
 		{With("b.ini", "BaseUrl=http://localhost/\nApiToken=x"), "BaseUrl is not https"},
 		{With("c.ini", "ApiToken=x"), "BaseUrl is empty"},
+		{With("d.ini", "BaseUrl=https://localhost:443\nApiToken=x"), "BaseUrl lacks its final \"/\""},
+		{With("e.ini", "BaseUrl=https://\nApiToken=x"), "BaseUrl names no host"},
+		{With("f.ini", Trusting + Backend.CaFile() + ".absent"), "CaFile cannot be read"},
+		{With("g.ini", Trusting + Folder.Path().string()), "CaFile holds no certificate"},
+		{With("h.ini", Trusting + Folder.Write("damaged.pem", Damaged)), "CaFile holds no certificate"},
 	};
 	for (const auto& [Switches, Message] : Cases)
 	{
@@ -182,6 +195,7 @@ TEST_F(Host, SaysWhatToSetBeforeItReadsALine)
 		EXPECT_THAT(Errors, HasSubstr(Message));
 	}
 
+	EXPECT_EQ(Run(With("sound.ini", Trusting), ""), 0) << Errors;
 	EXPECT_EQ(Run("-help", ""), 0);
 	EXPECT_THAT(Output, HasSubstr("Usage"));
 }
