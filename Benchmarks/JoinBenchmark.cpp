@@ -32,6 +32,12 @@ std::vector<std::string> HostCommand()
 	return {Sibling("KestravaneHost"), std::string("-config=") + ConfigFile};
 }
 
+void PointHostAt(const std::string& BaseUrl)
+{
+	std::ofstream(ConfigFile) << "[Kestravane.Backend]\nBaseUrl=" + BaseUrl + "\nApiToken=" + ApiToken +
+			"\n[HTTP]\nCaFile=" + FNginx::CaFile + "\n";
+}
+
 /** Runs a program from InputFile to OutputFile. */
 FCost Run(const std::vector<std::string>& Command)
 {
@@ -51,8 +57,14 @@ std::string Joins(int Players)
 	return Script + "wait\n";
 }
 
+struct FCheckedRun
+{
+	FCost Cost;
+	int Lost = 0;
+};
+
 /** A player whose check is lost stays in the game, so only the score tells. */
-int CountLostChecks(int Players)
+FCheckedRun RunAndCountLostChecks(int Players)
 {
 	std::string Script = Joins(Players);
 	for (int Player = 0; Player < Players; ++Player)
@@ -60,7 +72,7 @@ int CountLostChecks(int Players)
 		Script += "show p" + std::to_string(Player) + "\n";
 	}
 	std::ofstream(InputFile) << Script;
-	Run(HostCommand());
+	const FCost Cost = Run(HostCommand());
 
 	const std::string Scored = "\"GlobalScore\":" + std::to_string(FNginx::Score) + ",";
 	int Lost = Players;
@@ -69,24 +81,28 @@ int CountLostChecks(int Players)
 	{
 		Lost -= Line.find(Scored) != std::string::npos;
 	}
-	return Lost;
+	return {Cost, Lost};
 }
 
 struct FPair
 {
 	FCost Host;
 	FCost Floor;
+	/** A host with no input: what its start and its end cost. */
+	FCost EmptyHost;
 };
 
 std::vector<FPair> TimePairs(const FNginx& Server, int Players)
 {
-	std::ofstream(InputFile) << Joins(Players);
 	const std::vector<std::string> FloorCommand{
 		Sibling("CurlFloor"), Server.BaseUrl(), FNginx::CaFile, std::to_string(Players)};
 
 	std::vector<FPair> Timed(Pairs);
 	for (FPair& Pair : Timed)
 	{
+		std::ofstream(InputFile) << "";
+		Pair.EmptyHost = Run(HostCommand());
+		std::ofstream(InputFile) << Joins(Players);
 		Pair.Host = Run(HostCommand());
 		Pair.Floor = Run(FloorCommand);
 	}
@@ -148,10 +164,12 @@ void PrintRow(
 	std::fflush(stdout);
 }
 
-void ReportBurst(const FNginx& Server, int Players)
+/** Gives the number of lost checks, as ReportSlowBurst does. */
+int ReportBurst(const FNginx& Server, int Players)
 {
 	std::printf("%d joins, %d pairs\n", Players, Pairs);
-	const int Lost = CountLostChecks(Players);
+	PointHostAt(Server.BaseUrl());
+	const int Lost = RunAndCountLostChecks(Players).Lost;
 	PrintRow("checks lost or timed out", Lost, 0, "", "none", Lost == 0);
 
 	const std::vector<FPair> Timed = TimePairs(Server, Players);
@@ -166,28 +184,42 @@ void ReportBurst(const FNginx& Server, int Players)
 	const double Ratio = Median([](const FPair& Pair) { return Pair.Host.Seconds / Pair.Floor.Seconds; });
 	PrintRow("time against the floor", Ratio, 2, "x", "at most 1.25", Ratio <= 1.25);
 
-	const double Busy = Median([](const FPair& Pair) { return Pair.Host.MainThreadSeconds / Pair.Floor.Seconds; });
-	PrintRow("game thread busy, against the floor", Busy, 3, "x", "at most 0.1", Busy <= 0.1);
+	const double Busy =
+		Median([](const FPair& Pair) { return Pair.Host.MainThreadSeconds - Pair.EmptyHost.MainThreadSeconds; });
+	PrintRow("game thread's time for a join", 1e6 * Busy / Players, 1, "us");
 
 	const double Peak = Sorted(Timed, [](const FPair& Pair) { return Pair.Host.PeakMiB; }).back();
 	PrintRow("peak memory, highest of the runs", Peak, 1, "MiB", "under 64", Peak < 64);
+	return Lost;
 }
 
-void Report()
+int ReportSlowBurst(const FNginx& Server, int Players)
+{
+	std::printf("%d joins, %d ms an answer, one run\n", Players, FNginx::SlowMilliseconds);
+	PointHostAt(Server.SlowBaseUrl());
+	const auto [Cost, Lost] = RunAndCountLostChecks(Players);
+	PrintRow("checks lost or timed out", Lost, 0, "", "none", Lost == 0);
+	PrintRow("time of the host", Cost.Seconds, 3, "s");
+	PrintRow("peak memory", Cost.PeakMiB, 1, "MiB", "under 96", Cost.PeakMiB < 96);
+	return Lost;
+}
+
+/** False if a check was lost. The other figures depend on the machine, so a miss there is only marked. */
+bool Report()
 {
 	const FNginx Server;
-	std::ofstream(ConfigFile) << "[Kestravane.Backend]\nBaseUrl=" + Server.BaseUrl() + "\nApiToken=" + ApiToken +
-			"\n[HTTP]\nCaFile=" + FNginx::CaFile + "\n";
-
 	std::printf("%-38s %8s %-5s %s\n", "figure (times and ratios are medians)", "measured", "", "target");
-	ReportBurst(Server, SmallBurst);
-	ReportBurst(Server, LargeBurst);
+	int Lost = ReportBurst(Server, SmallBurst);
+	Lost += ReportBurst(Server, LargeBurst);
+	Lost += ReportSlowBurst(Server, LargeBurst);
 
 	std::puts("at rest");
+	PointHostAt(Server.BaseUrl());
 	const double Bytes = MeasureConnectionBytes();
 	PrintRow("connection left by each check", Bytes, 0, "bytes", "under 1024", Bytes < 1024);
 	const double Idle = MeasureIdleLoad();
 	PrintRow("processor use of a waiting host", 100 * Idle, 2, "%", "under 1", Idle < 0.01);
+	return Lost == 0;
 }
 }
 
@@ -202,8 +234,7 @@ int main(int ArgumentCount, char** Arguments)
 	try
 	{
 		std::filesystem::current_path(Arguments[1]);
-		Report();
-		return 0;
+		return Report() ? 0 : 1;
 	}
 	catch (const std::exception& Error)
 	{

@@ -24,8 +24,12 @@ void WriteCertificates()
 void WriteConfiguration(const std::string& Address)
 {
 	const std::string Answer = R"({"global_score":")" + std::to_string(FNginx::Score) + R"(.0"})";
-	std::ofstream("Site.conf") << "server { listen " + Address + " ssl; return 200 '" + Answer + "'; }";
+	std::ofstream("Site.conf") << "server { listen " << Address << " ssl;\n"
+							   << "location / { return 200 '" << Answer << "'; }\n"
+							   << "location /slow/ { echo_sleep " << FNginx::SlowMilliseconds / 1000.0 << "; echo '"
+							   << Answer << "'; } }";
 	std::ofstream("nginx.conf") << R"(
+		load_module /usr/lib/nginx/modules/ngx_http_echo_module.so;
 		daemon off;
 		worker_processes 4;
 		pid nginx.pid;

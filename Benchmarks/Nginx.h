@@ -19,6 +19,10 @@ public:
 
 	const std::string& BaseUrl() const { return Url; }
 
+	/** Below this address, each answer takes SlowMilliseconds. */
+	std::string SlowBaseUrl() const { return Url + "slow/"; }
+	static constexpr int SlowMilliseconds = 200;
+
 private:
 	std::string Url;
 	std::optional<FChild> Process;
