@@ -16,6 +16,15 @@ public:
 };
 
 UCLASS()
+class AFleeting : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AFleeting() { Destroy(); }
+};
+
+UCLASS()
 class AScoringController : public APlayerController
 {
 	GENERATED_BODY()

@@ -83,6 +83,29 @@ TEST_F(Worlds, KeepNothingOfRefusedOrRemovedPlayers)
 	World.Tick(0);
 }
 
+TEST_F(Worlds, KnowARenamedPlayerByTheNameOfTheJoin)
+{
+	AScoringController* Renamed = Join(TEXT("a"));
+	const AScoringController* Other = Join(TEXT("b"));
+	Renamed->PlayerName = TEXT("b");
+	EXPECT_EQ(World.GetNetDriver().FindPlayer(TEXT("a")), Renamed);
+
+	Renamed->Destroy();
+	World.Tick(0);
+	EXPECT_EQ(World.GetNetDriver().FindPlayer(TEXT("a")), nullptr);
+	EXPECT_EQ(World.GetNetDriver().FindPlayer(TEXT("b")), Other);
+}
+
+TEST_F(Worlds, KeepNothingOfAnActorThatDestroysItselfInItsConstructor)
+{
+	EXPECT_EQ(World.SpawnActor<AFleeting>(), nullptr);
+	const TWeakObjectPtr<AActor> Later = World.SpawnActor<AActor>();
+	World.Tick(0);
+	World.BeginPlay();
+	EXPECT_TRUE(Later.Get()->HasActorBegunPlay());
+	EXPECT_EQ(AFleeting::StaticClass()->GetDefaultObject(), nullptr);
+}
+
 TEST_F(Worlds, ReplicateExactlyTheListedPropertiesToTheirOwner)
 {
 	AScoringController* First = Join(TEXT("first"));

@@ -87,6 +87,11 @@ UObject::UObject(const FObjectInitializer& ObjectInitializer)
 
 UObject::~UObject()
 {
+	if (Class->DefaultObject == this)
+	{
+		Class->DefaultObject = nullptr;
+	}
+
 	UObject* Last = Class->Instances.back();
 	Last->IndexInClass = IndexInClass;
 	Class->Instances[IndexInClass] = Last;
@@ -159,7 +164,6 @@ void DestroyAllObjects()
 {
 	for (UClass* Class : GetAllClasses())
 	{
-		Class->DefaultObject = nullptr;
 		for (UObject* Object : Class->Instances)
 		{
 			Object->MarkPendingKill();

@@ -153,7 +153,8 @@ struct UClass : UStruct
 	/** Looks in the bases too. */
 	const UFunction* FindFunctionByName(FStringView FunctionName) const;
 
-	/** The instance that shows what the constructor sets. There is one while the engine runs. */
+	/** The instance that shows what the constructor sets. There is one while the engine runs, unless it destroys
+	 * itself. */
 	UObject* GetDefaultObject() const { return DefaultObject; }
 
 	// Kept by the object system.

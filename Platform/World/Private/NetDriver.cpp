@@ -39,14 +39,15 @@ void FNetDriver::AddPlayer(APlayerController& Controller)
 	Controller.ClientCopy = Copy;
 	Replicate(Controller);
 
-	Players.emplace(Controller.PlayerName, &Controller);
+	Controller.JoinName = Controller.PlayerName;
+	Players.emplace(Controller.JoinName, &Controller);
 	Turns.emplace_back(&Controller);
 }
 
 void FNetDriver::RemovePlayer(APlayerController& Controller)
 {
 	Controller.GetClientCopy()->Destroy(/*bNetForce=*/true);
-	Players.erase(Controller.PlayerName);
+	Players.erase(Controller.JoinName);
 }
 
 APlayerController* FNetDriver::FindPlayer(const FString& Name) const

@@ -72,6 +72,10 @@ FString UWorld::Join(const FString& PlayerName, const FString& Options)
 
 bool UWorld::AddActor(AActor& Actor)
 {
+	if (Actor.IsPendingKill())
+	{
+		return false;
+	}
 	Actor.World = this;
 	Actor.IndexInWorld = static_cast<uint32>(Actors.size());
 	Actors.push_back(&Actor);

@@ -20,7 +20,7 @@ public:
 	void AddPlayer(APlayerController& Controller);
 	void RemovePlayer(APlayerController& Controller);
 
-	/** Null if no player of that name is in the game. */
+	/** Null if no player in the game joined under that name. */
 	APlayerController* FindPlayer(const FString& Name) const;
 
 	/** Updates the client's copy at the end of this frame, ahead of its turn. */

@@ -46,7 +46,7 @@ public:
 private:
 	friend class AActor;
 
-	/** False if the actor did not outlive its begin-play. */
+	/** False if the actor did not outlive its constructor or its begin-play. */
 	bool AddActor(AActor& Actor);
 	void RemoveActor(const AActor& Actor);
 

@@ -26,4 +26,6 @@ private:
 	friend class FNetDriver;
 
 	TWeakObjectPtr<APlayerController> ClientCopy;
+	/** What the net driver files the player under, since content may change PlayerName. */
+	FString JoinName;
 };
