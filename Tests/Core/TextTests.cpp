@@ -94,8 +94,20 @@ TEST(Text, ReplaceChangesEveryOccurrenceOnce)
 	}
 }
 
-TEST(Text, PrintfDoesNotTakeAnArgumentForAFormat)
+TEST(Text, PrintfKnowsTheConversionsForTextsAndIntegers)
 {
-	EXPECT_EQ(ToUtf8(FString::Printf(TEXT("%s: %d, \\u%04x."), TEXT("é%d"), -5, 31)), "é%d: -5, \\u001f.");
+	const std::pair<FString, std::string> Cases[] = {
+		{FString::Printf(TEXT("%s: %d, \\u%04x."), TEXT("é%d"), -5, 31), "é%d: -5, \\u001f."},
+		{FString::Printf(TEXT("%i users, %u, %#o, %+d"), 3, -1, 8, 1), "3 users, 4294967295, 010, +1"},
+		{FString::Printf(TEXT("100%% of %s, %d%%s"), TEXT("it"), 5), "100% of it, 5%s"},
+		{FString::Printf(TEXT("100%% or 50% done, 1%")), "100% or 50% done, 1%"},
+		{FString::Printf(TEXT("%3s|%-3s|%.2s|%2c"), TEXT("é"), TEXT("a"), TEXT("abc"), u'€'), "  é|a  |ab| €"},
+		{FString::Printf(TEXT("%040d"), 1), std::string(39, '0') + "1"},
+	};
+	for (const auto& [Text, Expected] : Cases)
+	{
+		EXPECT_EQ(ToUtf8(Text), Expected);
+	}
+	EXPECT_DEATH(FString::Printf(TEXT("%n"), 1), "unknown, or does not fit");
 }
 }

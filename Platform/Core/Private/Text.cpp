@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include <utf8.h>
@@ -27,6 +28,26 @@ bool IsSameLetter(TCHAR Left, TCHAR Right)
 {
 	return FChar::ToLower(Left) == FChar::ToLower(Right);
 }
+
+/** In both, Conversion is one such as "%-8.3s". */
+FString FormatText(const FString& Conversion, FStringView Text)
+{
+	if (const size_t Dot = FStringView(Conversion).find(u'.'); Dot != FStringView::npos)
+	{
+		Text = Text.substr(0, FCString::Atoi(*Conversion + Dot + 1));
+	}
+	const int32 Width = FCString::Atoi(*Conversion + 1);
+	const std::u16string Padding(std::max<int64>(std::abs(int64{Width}) - std::ssize(Text), 0), u' ');
+	return Width < 0 ? Text + Padding : Padding + Text;
+}
+
+FString FormatNumber(const FString& Conversion, int32 Number)
+{
+	const std::string Format = ToUtf8(Conversion);
+	std::string Digits(std::max(std::snprintf(nullptr, 0, Format.c_str(), Number), 0), ' ');
+	std::snprintf(Digits.data(), Digits.size() + 1, Format.c_str(), Number);
+	return FromUtf8(Digits);
+}
 }
 
 FString FString::Replace(FStringView From, FStringView To, ESearchCase::Type SearchCase) const
@@ -51,26 +72,32 @@ FString FString::Replace(FStringView From, FStringView To, ESearchCase::Type Sea
 FString FString::FormatArguments(FStringView Format, std::initializer_list<FArgument> Arguments)
 {
 	FString Result;
-	for (const FArgument& Argument : Arguments)
+	const FArgument* Next = Arguments.begin();
+	for (size_t Start; (Start = Format.find(u'%')) != FStringView::npos;)
 	{
-		const size_t Start = Format.find(u'%');
-		const size_t Last = Format.find_first_of(u"sdxX", Start);
-		checkf(Last != FStringView::npos, "a format has fewer conversions than arguments");
+		const size_t Last = Format.find_first_not_of(u"-+ #0123456789.h", Start + 1);
+		const bool bDoubled = Format.substr(Start).starts_with(u"%%");
+		if (bDoubled || Last == FStringView::npos || Next == Arguments.end())
+		{
+			Result += Format.substr(0, Start + 1);
+			Format.remove_prefix(Start + (bDoubled ? 2 : 1));
+			continue;
+		}
 
+		const FArgument& Argument = *Next++;
+		const int32* Number = std::get_if<int32>(&Argument);
+		const TCHAR Letter = Format[Last];
+		checkf(FStringView(Number ? u"cdiouxX" : u"s").find(Letter) != FStringView::npos,
+			"a conversion in a format is unknown, or does not fit its argument");
+
+		const FString Conversion(Format.substr(Start, Last + 1 - Start));
 		Result += Format.substr(0, Start);
-		if (Format[Last] == u's')
-		{
-			Result += std::get<const TCHAR*>(Argument);
-		}
-		else
-		{
-			const std::string Conversion = ToUtf8(Format.substr(Start, Last + 1 - Start));
-			char Digits[32];
-			std::snprintf(Digits, sizeof Digits, Conversion.c_str(), std::get<int32>(Argument));
-			Result += FromUtf8(Digits);
-		}
+		Result += Letter == u's' ? FormatText(Conversion, FString(std::get<const TCHAR*>(Argument)))
+			: Letter == u'c'     ? FormatText(Conversion, std::u16string(1, static_cast<TCHAR>(*Number)))
+								 : FormatNumber(Conversion, *Number);
 		Format.remove_prefix(Last + 1);
 	}
+	checkf(Next == Arguments.end(), "a format has fewer conversions than arguments");
 	Result += Format;
 	return Result;
 }

@@ -37,7 +37,10 @@ public:
 	explicit FString(FStringView Text) : Units(Text) {}
 	explicit FString(std::u16string&& Text) : Units(std::move(Text)) {}
 
-	/** Knows %s for a text, and the conversions of printf for an int. */
+	/**
+	 * Knows %%, %s for a text, and %c, %d, %i, %o, %u, %x and %X for an int32, with the flags of printf and a width and
+	 * a precision in digits. An argument that does not meet a conversion of its kind stops the process.
+	 */
 	template <typename... TArguments>
 	static FString Printf(const TCHAR* Format, TArguments... Arguments)
 	{
