@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -17,21 +18,35 @@ enum class EKind
 	Event
 };
 
+/** The reflected names of one scope, each with what declares it. Case tells none apart, as in JSON's members. */
+using FNames = std::map<std::string, std::string, FIgnoreCase>;
+
+void ForEachMember(const FTypeDeclaration& Type, const auto& Visit)
+{
+	std::ranges::for_each(Type.Properties, Visit);
+	std::ranges::for_each(Type.Functions, Visit);
+}
+
 class FChecker
 {
 public:
 	void Learn(const FHeader& Header)
 	{
+		Path = Header.Path;
 		for (const FTypeDeclaration& Class : Header.Classes)
 		{
+			Claim(TypeNames, Class.Name.substr(1), Class.Name, Class.Line);
+			Classes[Class.Name] = &Class;
 			Kinds[Class.Name + "*"] = Kinds["TArray<" + Class.Name + "*>"] = EKind::Reference;
 		}
 		for (const FTypeDeclaration& Record : Header.Records)
 		{
+			Claim(TypeNames, Record.Name.substr(1), Record.Name, Record.Line);
 			Kinds[Record.Name] = EKind::Record;
 		}
 		for (const FFunctionDeclaration& Event : Header.Events)
 		{
+			Claim(EventNames, Event.Name.substr(1), Event.Name, Event.Line);
 			Kinds[Event.Name] = EKind::Event;
 		}
 	}
@@ -45,6 +60,7 @@ public:
 		}
 		for (const FTypeDeclaration& Record : Header.Records)
 		{
+			CheckMemberNames(Record);
 			for (const FValueDeclaration& Member : Record.Properties)
 			{
 				Require(Member, {EKind::Simple}, "a member of a record, which is an FString or an int32");
@@ -52,6 +68,7 @@ public:
 		}
 		for (const FFunctionDeclaration& Event : Header.Events)
 		{
+			CheckParameterNames(Event);
 			for (const FValueDeclaration& Parameter : Event.Parameters)
 			{
 				Require(Parameter, {EKind::Simple}, "a parameter of an event, which is an FString or an int32");
@@ -66,6 +83,7 @@ private:
 		{
 			throw FHeaderError(Path, Class.Line, "unknown base class '" + Class.Base + "'");
 		}
+		CheckMemberNames(Class);
 		for (const FValueDeclaration& Property : Class.Properties)
 		{
 			Require(
@@ -81,10 +99,43 @@ private:
 		}
 		for (const FFunctionDeclaration& Function : Class.Functions)
 		{
+			CheckParameterNames(Function);
 			for (const FValueDeclaration& Parameter : Function.Parameters)
 			{
 				Require(Parameter, {EKind::Simple, EKind::IntArray, EKind::Reference, EKind::Record}, "a parameter");
 			}
+		}
+	}
+
+	void CheckMemberNames(const FTypeDeclaration& Type) const
+	{
+		FNames Names;
+		// Bases that run in a circle are left for the compiler to refuse.
+		std::set<std::string> Seen{Type.Name};
+		for (std::string Base = Type.Base; Classes.contains(Base) && Seen.insert(Base).second;
+			 Base = Classes.at(Base)->Base)
+		{
+			ForEachMember(
+				*Classes.at(Base), [&](const auto& Member) { Names[Member.Name] = Base + "::" + Member.Name; });
+		}
+		ForEachMember(
+			Type, [&](const auto& Member) { Claim(Names, Member.Name, Type.Name + "::" + Member.Name, Member.Line); });
+	}
+
+	void CheckParameterNames(const FFunctionDeclaration& Function) const
+	{
+		FNames Names;
+		for (const FValueDeclaration& Parameter : Function.Parameters)
+		{
+			Claim(Names, Parameter.Name, "a parameter of " + Function.Name, Parameter.Line);
+		}
+	}
+
+	void Claim(FNames& Names, const std::string& Name, const std::string& Claimant, int Line) const
+	{
+		if (const auto [Entry, bFree] = Names.emplace(Name, Claimant); !bFree)
+		{
+			throw FHeaderError(Path, Line, "the reflected name '" + Name + "' is already taken by " + Entry->second);
 		}
 	}
 
@@ -102,6 +153,10 @@ private:
 	}
 
 	std::string Path;
+	/** A type is known to content by its declared name less the first letter. */
+	FNames TypeNames = {{"Object", "UObject"}};
+	FNames EventNames;
+	std::map<std::string, const FTypeDeclaration*> Classes;
 	std::map<std::string, EKind> Kinds = {
 		{"int32", EKind::Simple},
 		{"FString", EKind::Simple},

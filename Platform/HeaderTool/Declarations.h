@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 /** A fault in a header, worded as a compiler would so that editors jump to it. */
@@ -11,6 +12,14 @@ struct FHeaderError : std::runtime_error
 	FHeaderError(const std::string& Path, int Line, const std::string& Message)
 		: std::runtime_error(Path + ":" + std::to_string(Line) + ": error: " + Message)
 	{
+	}
+};
+
+struct FIgnoreCase
+{
+	bool operator()(const std::string& Left, const std::string& Right) const
+	{
+		return strcasecmp(Left.c_str(), Right.c_str()) < 0;
 	}
 };
 
@@ -34,6 +43,7 @@ struct FValueDeclaration
 /** A reflected function, or the signature of an event type. A result is the last parameter. */
 struct FFunctionDeclaration
 {
+	int Line = 0;
 	std::string Name;
 	FFlagNames Flags;
 	std::vector<FValueDeclaration> Parameters;

@@ -4,18 +4,9 @@
 
 #include <filesystem>
 #include <map>
-#include <strings.h>
 
 namespace
 {
-struct FIgnoreCase
-{
-	bool operator()(const std::string& Left, const std::string& Right) const
-	{
-		return strcasecmp(Left.c_str(), Right.c_str()) < 0;
-	}
-};
-
 /** The flags that each specifier sets. One without flags only matters to the editor. */
 using FSpecifiers = std::map<std::string, FFlagNames, FIgnoreCase>;
 
@@ -69,6 +60,16 @@ const std::map<std::string, std::string> AccessNames = {
 
 const FFlagNames ParameterFlags = {"CPF_Parm", "CPF_NativeAccessSpecifierPublic"};
 
+bool IsMemberMacro(const std::string& Text)
+{
+	return Text == "UPROPERTY" || Text == "UFUNCTION" || Text == "GENERATED_BODY";
+}
+
+bool IsTypeMacro(const std::string& Text)
+{
+	return Text == "UCLASS" || Text == "USTRUCT" || EventMacros.contains(Text);
+}
+
 class FParser
 {
 public:
@@ -76,6 +77,7 @@ public:
 
 	FHeader Parse()
 	{
+		RefuseConditionalReflection();
 		while (Peek().Kind != FToken::End)
 		{
 			if (Peek().Kind == FToken::Directive && Peek().Text.starts_with("#include"))
@@ -106,6 +108,44 @@ private:
 	[[noreturn]] void Fail(int Line, const std::string& Message) const
 	{
 		throw FHeaderError(Header.Path, Line, Message);
+	}
+
+	/** The tool evaluates no condition, so it cannot tell whether the compiler sees what stands under one. */
+	void RefuseConditionalReflection() const
+	{
+		// The directives of the open conditionals, innermost last.
+		std::vector<const FToken*> Open;
+		for (const FToken& Token : Tokens)
+		{
+			const std::string& Text = Token.Text;
+			if (Text.starts_with("#if"))
+			{
+				Open.push_back(&Token);
+			}
+			else if (Text.starts_with("#el") && !Open.empty())
+			{
+				Open.back() = &Token;
+			}
+			else if (Text.starts_with("#endif") && !Open.empty())
+			{
+				Open.pop_back();
+			}
+			else if ((IsMemberMacro(Text) || IsTypeMacro(Text)) && !Open.empty() && !IsIncludeGuard(*Open.back()))
+			{
+				Fail(Token.Line,
+					Text + " cannot stand under '" + Open.back()->Text + "' of line " +
+						std::to_string(Open.back()->Line) + ", since the header tool evaluates no condition");
+			}
+		}
+	}
+
+	/** Whether the header opens with this directive, as "#ifndef X" and then "#define X". */
+	bool IsIncludeGuard(const FToken& Directive) const
+	{
+		const std::string Opener = "#ifndef ";
+		const size_t First = Tokens[0].Text == "#pragma once" ? 1 : 0;
+		return &Directive == &Tokens[First] && Directive.Text.starts_with(Opener) &&
+			(Tokens[First + 1].Text + " ").starts_with("#define " + Directive.Text.substr(Opener.size()) + " ");
 	}
 
 	const FToken& Peek() const { return Tokens[Position]; }
@@ -151,11 +191,11 @@ private:
 		{
 			const FToken& Token = Next();
 			const std::string& Text = Token.Text;
-			if (Text == "UPROPERTY" || Text == "UFUNCTION" || Text == "GENERATED_BODY")
+			if (IsMemberMacro(Text))
 			{
 				Fail(Token.Line, Text + " must stand directly inside a reflected type that can have one");
 			}
-			if (Text == "UCLASS" || Text == "USTRUCT" || EventMacros.contains(Text))
+			if (IsTypeMacro(Text))
 			{
 				Fail(Token.Line, Text + " must stand at the top level of the header");
 			}
@@ -255,6 +295,7 @@ private:
 		}
 
 		FValueDeclaration Result{Peek().Line, ParseType(), "ReturnValue", ParameterFlags};
+		Function.Line = Peek().Line;
 		Function.Name = ExpectWord("the function's name");
 		Expect("(");
 		while (!Accept(")"))
@@ -287,6 +328,7 @@ private:
 		FFunctionDeclaration Event;
 		Event.Flags = {"FUNC_MulticastDelegate", "FUNC_Delegate", "FUNC_Public"};
 		Expect("(");
+		Event.Line = Peek().Line;
 		Event.Name = ExpectWord("the event type's name");
 		for (int Index = 0; Index < ParameterCount; ++Index)
 		{

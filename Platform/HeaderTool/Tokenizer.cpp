@@ -18,22 +18,56 @@ size_t WordLength(std::string_view Text)
 	return std::find_if_not(Text.begin(), Text.end(), Continues) - Text.begin();
 }
 
-/** The length up to and including the next Closer that no backslash protects. */
-size_t LengthThrough(std::string_view Text, char Closer)
+/** The length up to and including the first Closer at Start or later; without one, all of Text. */
+size_t LengthThrough(std::string_view Text, std::string_view Closer, size_t Start)
 {
-	size_t Index = 1;
-	while (Index < Text.size() && Text[Index] != Closer)
-	{
-		const bool bEscapesLineEnd = Text.substr(Index).starts_with("\\\r\n");
-		Index += bEscapesLineEnd ? 3 : Text[Index] == '\\' ? 2 : 1;
-	}
-	return std::min(Index + 1, Text.size());
+	const size_t Found = Text.find(Closer, Start);
+	return Found == std::string_view::npos ? Text.size() : Found + Closer.size();
 }
 
-size_t BlockCommentLength(std::string_view Text)
+/** The length of a backslash with the line end that it cancels; else 0. */
+size_t SpliceLength(std::string_view Text)
 {
-	const size_t Closer = Text.find("*/", 2);
-	return Closer == std::string_view::npos ? Text.size() : Closer + 2;
+	return Text.starts_with("\\\n") ? 2 : Text.starts_with("\\\r\n") ? 3 : 0;
+}
+
+size_t LineCommentLength(std::string_view Text)
+{
+	size_t Index = 0;
+	while (Index < Text.size() && Text[Index] != '\n')
+	{
+		Index += std::max<size_t>(SpliceLength(Text.substr(Index)), 1);
+	}
+	return Index;
+}
+
+/** A quote without a partner, as in the text of an #error, reaches no further than its line. */
+size_t QuotedLength(std::string_view Text)
+{
+	size_t Index = 1;
+	while (Index < Text.size() && Text[Index] != '\n')
+	{
+		if (Text[Index] == Text[0])
+		{
+			return Index + 1;
+		}
+		Index += Text[Index] == '\\' ? std::max<size_t>(SpliceLength(Text.substr(Index)), 2) : 1;
+	}
+	return std::min(Index, Text.size());
+}
+
+/** 0 unless Text begins with a raw string. */
+size_t RawStringLength(std::string_view Text)
+{
+	for (const std::string_view Opener : {"R\"", "LR\"", "uR\"", "UR\"", "u8R\""})
+	{
+		if (Text.starts_with(Opener))
+		{
+			const std::string_view Delimiter = Text.substr(Opener.size(), Text.find('(') - Opener.size());
+			return LengthThrough(Text, ")" + std::string(Delimiter) + "\"", Opener.size());
+		}
+	}
+	return 0;
 }
 }
 
@@ -41,6 +75,7 @@ std::vector<FToken> Tokenize(std::string_view Source)
 {
 	std::vector<FToken> Tokens;
 	int Line = 1;
+	bool bInDirective = false;
 	const auto Skip = [&](size_t Length)
 	{
 		Line += static_cast<int>(std::count(Source.begin(), Source.begin() + Length, '\n'));
@@ -48,32 +83,52 @@ std::vector<FToken> Tokenize(std::string_view Source)
 	};
 	const auto Keep = [&](FToken::EKind Kind, size_t Length)
 	{
-		Tokens.push_back({Kind, std::string(Source.substr(0, Length)), Line});
+		const std::string Text(Source.substr(0, Length));
+		if (bInDirective)
+		{
+			Tokens.back().Text += Tokens.back().Text == "#" ? Text : " " + Text;
+		}
+		else
+		{
+			Tokens.push_back({Kind, Text, Line});
+		}
 		Skip(Length);
 	};
 
+	// Some editors begin a file with a byte order mark.
+	Skip(Source.starts_with("\xEF\xBB\xBF") ? 3 : 0);
 	while (!Source.empty())
 	{
 		const char First = Source[0];
 		if (std::isspace(static_cast<unsigned char>(First)))
 		{
+			bInDirective &= First != '\n';
 			Skip(1);
+		}
+		else if (const size_t Splice = SpliceLength(Source))
+		{
+			Skip(Splice);
 		}
 		else if (Source.starts_with("//"))
 		{
-			Skip(LengthThrough(Source, '\n'));
+			Skip(LineCommentLength(Source));
 		}
 		else if (Source.starts_with("/*"))
 		{
-			Skip(BlockCommentLength(Source));
+			Skip(LengthThrough(Source, "*/", 2));
 		}
 		else if (First == '#')
 		{
-			Keep(FToken::Directive, LengthThrough(Source, '\n'));
+			Keep(FToken::Directive, 1);
+			bInDirective = true;
 		}
 		else if (First == '"' || First == '\'')
 		{
-			Keep(FToken::Literal, LengthThrough(Source, First));
+			Keep(FToken::Literal, QuotedLength(Source));
+		}
+		else if (const size_t RawString = RawStringLength(Source))
+		{
+			Keep(FToken::Literal, RawString);
 		}
 		else if (IsWordCharacter(First))
 		{
@@ -84,6 +139,6 @@ std::vector<FToken> Tokenize(std::string_view Source)
 			Keep(FToken::Symbol, Source.starts_with("::") ? 2 : 1);
 		}
 	}
-	Keep(FToken::End, 0);
+	Tokens.push_back({FToken::End, "", Line});
 	return Tokens;
 }

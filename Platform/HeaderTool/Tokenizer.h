@@ -11,7 +11,7 @@ struct FToken
 		Word,
 		Literal,
 		Symbol,
-		/** A whole preprocessor line. */
+		/** A whole preprocessor line, with single blanks between its tokens: "#define A ( B )". */
 		Directive,
 		End
 	};

@@ -61,6 +61,13 @@ TEST(HeaderTool, NamesTheFileTheLineAndTheFault)
 		{Include + "USTRUCT()\nstruct FThing {};", 3, "FThing needs GENERATED_BODY()"},
 		{Include + "#include \"Other.h\"\nUSTRUCT() struct FThing", 3, "must be \"Thing.generated.h\""},
 		{Include + "USTRUCT() struct FThing {\nGENERATED_BODY()", 3, "the file ends inside a declaration"},
+		{Record("#if 0\nUPROPERTY() FString A;\n#endif"), 5, "UPROPERTY cannot stand under '#if 0' of line 4"},
+		{Class("# ifdef A\n#if B\n#endif\nUFUNCTION() void Do();\n#endif"), 7, "under '#ifdef A' of line 4"},
+		{Class("#ifndef A\n#define A\nUPROPERTY() int32 B;\n#endif"), 6, "under '#ifndef A'"},
+		{"#ifndef A\n#define A\n#else\n" + Record("") + "#endif", 5, "USTRUCT cannot stand under '#else'"},
+		{Record("UPROPERTY() int32 id;\nUPROPERTY() int32 ID;"), 5, "'ID' is already taken by FThing::id"},
+		{Class("UFUNCTION() int32 Do(int32 ReturnValue);"), 4, "'ReturnValue' is already taken"},
+		{Class("") + "UCLASS() class AThing : public UObject { GENERATED_BODY() };", 6, "already taken by UThing"},
 	};
 	for (const auto& [Source, Line, Fault] : Cases)
 	{
@@ -77,19 +84,46 @@ TEST(HeaderTool, KnowsTheClassesOfUsedHeadersOnly)
 	EXPECT_EQ(ErrorIn(Derived, {ParseHeader("Base/Thing.h", Class(""))}), "");
 }
 
+TEST(HeaderTool, RefusesAMemberThatHidesOneOfAnyBase)
+{
+	const std::string Bases = Class("UPROPERTY() int32 Score; UFUNCTION() void Kick(int32 Status);") +
+		"UCLASS() class UMiddle : public UThing { GENERATED_BODY() };";
+	const std::pair<std::string, std::string> Cases[] = {
+		{"UFUNCTION() void Kick(FString Reason);", "'Kick' is already taken by UThing::Kick"},
+		{"UPROPERTY() FString Score;", "'Score' is already taken by UThing::Score"},
+		{"UFUNCTION() void Score();", "'Score' is already taken by UThing::Score"},
+	};
+	for (const auto& [Member, Fault] : Cases)
+	{
+		const std::string Derived =
+			Include + "UCLASS() class UMore : public UMiddle { GENERATED_BODY()\n" + Member + "};";
+		EXPECT_EQ(ErrorIn(Derived, {ParseHeader("Base/Thing.h", Bases)}),
+			"Game/Thing.h:3: error: the reflected name " + Fault);
+	}
+}
+
 TEST(HeaderTool, PassesOverCommentsLiteralsAndUnreflectedCode)
 {
-	const FHeader Header = ParseHeader("Thing.h", Class(R"source(
+	const FHeader Header =
+		ParseHeader("Thing.h", "#ifndef THING_H\n#define THING_H\n" + Class(R"source(
 		// UPROPERTY() int32 InAComment; isn't one
 		/* UPROPERTY() int32 InABlock; } */
 		#define HIDDEN \
 			UPROPERTY() int32 InAMacro;
 		const char* Text = "\" } UPROPERTY() int32 InAText; \\";
+		#define LIMIT 32 /* the backend
+			doesn't take more: UPROPERTY() int32 InADirectivesComment; */
+		#define PATTERN "/*" // nor does /* open one here
+		#if 0
+		This isn't code.
+		#endif
 		UPROPERTY(Category = "a) // b", meta = (Tip = ")", Other)) int32 First = 1'000;
 		char Brace() const { if (Text) { return '}'; } return '"'; }
+		const char* Raw = R"x(")" UPROPERTY() int32 InARawText;
+			/* )x";
 		double Unreflected;
 		UPROPERTY() FString Second{TEXT(";")};
-	)source"));
+	)source") + "#endif");
 
 	ASSERT_EQ(Header.Classes.size(), 1u);
 	EXPECT_THAT(Header.Classes[0].Properties,
