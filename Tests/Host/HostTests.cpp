@@ -75,6 +75,8 @@ TEST_F(Host, PlaysAWholeSessionWithoutShowingASecret)
 {
 	const int Status = Run(Config + " -instanceid=eu-1", R"(# A comment, then a blank line.
 
+call Signup {"email":"a@example.com","password":"my-password"}
+wait
 call Login {"email":"a@example.com","password":"my-password"}
 wait
 call FindServer {"token":"$token"}
@@ -90,7 +92,8 @@ wait
 call UpdateUserData {"token":"$token"})");
 
 	EXPECT_EQ(Status, 0);
-	EXPECT_EQ(Output, R"({"event":"OnAuthSuccess","token":"<hidden>","global_score":"150.0"}
+	EXPECT_EQ(Output, R"({"event":"OnAuthFailure","status":404}
+{"event":"OnAuthSuccess","token":"<hidden>","global_score":"150.0"}
 {"event":"OnAuthFailure","status":503}
 {"event":"OnFindServerFailure","errorExplanation":"no \"room\"\nfor <hidden>"}
 {"player":"p2","joined":true,"GlobalScore":0,"SessionToken":"<hidden>"}
@@ -98,7 +101,7 @@ call UpdateUserData {"token":"$token"})");
 {"player":"p2","joined":false}
 {"event":"OnUpdateUserResponse","status":200}
 )");
-	EXPECT_THAT(Backend.Requests().at(4).Body, HasSubstr("\"eu-1/" + SessionToken + "\""));
+	EXPECT_THAT(Backend.Requests().at(5).Body, HasSubstr("\"eu-1/" + SessionToken + "\""));
 
 	for (const std::string& Secret :
 		{SessionToken, Settings.ApiToken(), std::string("my-password"), std::string("forged")})

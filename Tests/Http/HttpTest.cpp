@@ -221,6 +221,7 @@ TEST_F(HttpService, FailsRequestsThatMustNotBeSent)
 		{"LF in a value", {.Headers = {{"A", "1\nB: 2"}}}},
 		{"NUL in a value", {.Headers = {{"A", "1\0z"s}}}},
 		{"line break in a name", {.Headers = {{"A\r\nB", "2"}}}},
+		{"a good header after a bad one", {.Headers = {{"A", "1\nB: 2"}, {"C", "3"}}}},
 		{"line break in the verb", {.Verb = "GET / HTTP/1.1\r\nA:"}},
 		{"NUL in the URL", {.Url = UrlOf("\0z"s)}},
 		{"plain HTTP", {.Url = "http://" + Address}},

@@ -99,6 +99,8 @@ TEST(Connection, RaisesTheEventsOfEachOutcome)
 		{PlainAnswer(201, "[]"), "AuthFailure(201)", "FindServerFailure([])", "Verify(201,)", "Update(201)"},
 		{PlainAnswer(207, "{}"), "AuthFailure(207)", "AuthFailure(207) FindServerFailure({})", "Verify(207,)",
 			"Update(207)"},
+		{PlainAnswer(403, R"({"global_score":"9"})"), "AuthFailure(403)",
+			R"(AuthFailure(403) FindServerFailure({"global_score":"9"}))", "Verify(403,9)", "Update(403)"},
 		{PlainAnswer(500, "no"), "AuthFailure(500)", "AuthFailure(500) FindServerFailure(no)", "Verify(500,)",
 			"Update(500)"},
 		{"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{}", "", "FindServerFailure({})", "Verify(200,)", "Update(200)"},

@@ -24,6 +24,8 @@ void AnswerCheck(const FRawRequest& Request, FPeerConnection& Peer)
 	}
 	Peer.Send(Holds("\1")     ? PlainAnswer(400)
 			: Holds("valid")  ? PlainAnswer(200, R"({"global_score":150})")
+			: Holds("401")    ? PlainAnswer(401)
+			: Holds("403")    ? PlainAnswer(403)
 			: Holds("outage") ? PlainAnswer(500, "<html>")
 							  : PlainAnswer(404));
 }
@@ -68,6 +70,8 @@ TEST_F(SessionGate, RemovesOnlyPlayersWhomTheBackendDoesNotKnow)
 	const std::pair<FString, std::optional<int32>> ScoreIfStaying[] = {
 		{TEXT("valid"), 150},
 		{TEXT("outage"), 0},
+		{TEXT("401"), 0},
+		{TEXT("403"), 0},
 		{TEXT("forged"), std::nullopt},
 		{TEXT("forged\1"), std::nullopt},
 		{TEXT(""), std::nullopt},
