@@ -98,7 +98,7 @@ TEST(Text, PrintfKnowsTheConversionsForTextsAndIntegers)
 {
 	const std::pair<FString, std::string> Cases[] = {
 		{FString::Printf(TEXT("%s: %d, \\u%04x."), TEXT("é%d"), -5, 31), "é%d: -5, \\u001f."},
-		{FString::Printf(TEXT("%i users, %u, %#o, %+d"), 3, -1, 8, 1), "3 users, 4294967295, 010, +1"},
+		{FString::Printf(TEXT("%i users, %u, %#o, %ld"), 3, -1, 8, -1), "3 users, 4294967295, 010, -1"},
 		{FString::Printf(TEXT("100%% of %s, %d%%s"), TEXT("it"), 5), "100% of it, 5%s"},
 		{FString::Printf(TEXT("100%% or 50% done, 1%")), "100% or 50% done, 1%"},
 		{FString::Printf(TEXT("%3s|%-3s|%.2s|%2c"), TEXT("é"), TEXT("a"), TEXT("abc"), u'€'), "  é|a  |ab| €"},

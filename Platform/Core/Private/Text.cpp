@@ -43,7 +43,9 @@ FString FormatText(const FString& Conversion, FStringView Text)
 
 FString FormatNumber(const FString& Conversion, int32 Number)
 {
-	const std::string Format = ToUtf8(Conversion);
+	// The argument is an int, whatever length the conversion claims.
+	std::string Format = ToUtf8(Conversion);
+	std::erase(Format, 'l');
 	std::string Digits(std::max(std::snprintf(nullptr, 0, Format.c_str(), Number), 0), ' ');
 	std::snprintf(Digits.data(), Digits.size() + 1, Format.c_str(), Number);
 	return FromUtf8(Digits);
@@ -75,7 +77,7 @@ FString FString::FormatArguments(FStringView Format, std::initializer_list<FArgu
 	const FArgument* Next = Arguments.begin();
 	for (size_t Start; (Start = Format.find(u'%')) != FStringView::npos;)
 	{
-		const size_t Last = Format.find_first_not_of(u"-+ #0123456789.h", Start + 1);
+		const size_t Last = Format.find_first_not_of(u"-+ #0123456789.hl", Start + 1);
 		const bool bDoubled = Format.substr(Start).starts_with(u"%%");
 		if (bDoubled || Last == FStringView::npos || Next == Arguments.end())
 		{
