@@ -112,7 +112,7 @@ TEST(HeaderTool, PassesOverCommentsLiteralsAndUnreflectedCode)
 			UPROPERTY() int32 InAMacro;
 		const char* Text = "\" } UPROPERTY() int32 InAText; \\";
 		#define LIMIT 32 /* the backend
-			doesn't take more: UPROPERTY() int32 InADirectivesComment; */
+			UPROPERTY() int32 InADirectivesComment; doesn't take more */
 		#define PATTERN "/*" // nor does /* open one here
 		#if 0
 		This isn't code.
