@@ -153,8 +153,7 @@ struct UClass : UStruct
 	/** Looks in the bases too. */
 	const UFunction* FindFunctionByName(FStringView FunctionName) const;
 
-	/** The instance that shows what the constructor sets. There is one while the engine runs, unless it destroys
-	 * itself. */
+	/** The instance that shows what the constructor sets. Null if it has destroyed itself, or no engine runs. */
 	UObject* GetDefaultObject() const { return DefaultObject; }
 
 	// Kept by the object system.
